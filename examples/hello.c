@@ -1,0 +1,7 @@
+/* hello.c: greets from the calculator */
+char *msg;
+
+main()
+{
+	msg = "Hello, world!";
+}
