@@ -1,0 +1,14 @@
+// Source and output files, reading lines.
+#pragma once
+
+#include <string>
+
+int openin(const char *p);
+int openout();
+void outfname(std::string &s);
+int checkname(const char *s);
+void kill();
+void xinline();
+int inbyte();
+int inchar();
+void pl(const char *str);

@@ -1,0 +1,24 @@
+// The preprocessor: conditional lines, comments, macros, include files,
+// in-line assembly.
+#pragma once
+
+#include <cstdio>
+
+void preprocess();
+int ifline();
+void doifdef(int ifdef);
+void noiferr();
+int cpp();
+int keepch(int c);
+void toggle(int name, int onoff);
+void defmac(const char *s);
+void dodefine();
+void addmac();
+void doundef();
+void delmac(int mp);
+int putmac(int c);
+int findmac(const char *sname);
+void doinclude();
+FILE *fixiname();
+void doasm();
+void asmfunc();

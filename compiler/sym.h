@@ -1,0 +1,14 @@
+// Symbol tables and declarations.
+#pragma once
+
+int symname(char *sname);
+char *findglb(const char *sname);
+char *findloc(const char *sname);
+char *addglb(const char *sname, int id, int typ, int value, int stor);
+char *addloc(const char *sname, int id, int typ, int value, int stclass);
+int glint(const char *syment);
+void illname();
+void multidef(const char *sname);
+int needsub();
+void declglb(int typ, int stor);
+void declloc(int typ, int stclass);
