@@ -1,0 +1,6 @@
+#include "function.h"
+
+#include "io.h"
+
+void newfunc() { kill(); }
+void getarg(int) {}

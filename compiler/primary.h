@@ -1,0 +1,12 @@
+// Primary expressions, constants, the literal pool and function calls.
+#pragma once
+
+#include "data.h"
+
+int primary(lvrec *lval);
+int constant(int *val);
+int number(int *val);
+int pstr(int *val);
+int qstr(int *val);
+int spechar();
+void callfunction(char *ptr);
