@@ -63,7 +63,7 @@ tipack::Bytes build_file(const std::string& name, const tipack::Bytes& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("\ndevpac83: TI-83 assembly program packager, from the ticalc C toolchain\n"
+  std::printf("\ndevpac83: TI-83 assembly program packager, part of the ticalc_c toolchain\n"
               "           with thanks to all who charted the TI-83 link files\n\n");
   if (argc < 2) {
     std::printf("Usage-> devpac83 <filename>\n"

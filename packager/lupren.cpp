@@ -50,7 +50,7 @@ tipack::Bytes build_file(std::string_view name, const tipack::Bytes& code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::printf("\nlupren: TI-86 assembly program packager, from the ticalc C toolchain\n"
+  std::printf("\nlupren: TI-86 assembly program packager, part of the ticalc_c toolchain\n"
               "           with thanks to all who charted the TI-86 link files\n\n");
   if (argc < 2) {
     std::printf("Usage-> lupren <filename>\n"
