@@ -1,0 +1,91 @@
+// The emulated calculator: 64 KiB of memory (the lower half ROM), a Z80 from
+// libz80ex, the home screen and the ROM calls that programs use.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "model.hpp"
+
+struct _z80_cpu_context;
+
+namespace tirun {
+
+// How a run ended. The numbers are tirun's exit statuses.
+enum class Outcome : int {
+  Returned = 0,
+  CycleLimit = 2,
+  RomWrite = 3,
+  RomJump = 4,
+  StackOverflow = 5,
+  IllegalInstruction = 6,
+  NoKeys = 7,
+  BadIY = 8,
+};
+
+struct RunResult {
+  Outcome outcome = Outcome::Returned;
+  std::string message;     // what went wrong, empty when the program returned
+  uint64_t tstates = 0;
+  uint64_t instructions = 0;
+  unsigned deepest_stack = 0;  // bytes below SP at entry
+  uint16_t hl = 0;             // HL when main returned
+};
+
+class Machine {
+ public:
+  Machine(const Model &model, const std::vector<uint8_t> &code);
+  ~Machine();
+  Machine(const Machine &) = delete;
+  Machine &operator=(const Machine &) = delete;
+
+  void set_keys(std::deque<uint8_t> keys) { keys_ = std::move(keys); }
+  void set_trace(FILE *trace) { trace_ = trace; }
+  // Where the text the program writes goes, as it is written (may be null).
+  void set_transcript(FILE *out) { transcript_ = out; }
+
+  RunResult run(uint64_t max_tstates);
+
+  // The home screen, one string per row, each exactly `cols` characters.
+  std::vector<std::string> screen() const;
+  // True when the transcript is empty or ends with a line end.
+  bool transcript_at_line_start() const { return last_out_ == '\n'; }
+
+  uint8_t mem[0x10000];
+
+ private:
+  static uint8_t mread(_z80_cpu_context *, uint16_t addr, int m1, void *ud);
+  static void mwrite(_z80_cpu_context *, uint16_t addr, uint8_t v, void *ud);
+  static uint8_t pread(_z80_cpu_context *, uint16_t port, void *ud);
+  static void pwrite(_z80_cpu_context *, uint16_t port, uint8_t v, void *ud);
+  static uint8_t intread(_z80_cpu_context *, void *ud);
+
+  // Runs the emulated ROM routine; false when the run must stop (`res` set).
+  bool rom_call(const RomEntry &rom, RunResult &res);
+  void put_char(uint8_t c);
+  void new_line();
+  void scroll();
+  void clear_screen();
+  void out_text(uint8_t c);
+  void trace_instruction(uint16_t pc);
+
+  const Model &model_;
+  _z80_cpu_context *cpu_;
+  std::vector<uint8_t> screen_;  // rows * cols characters
+  std::deque<uint8_t> keys_;
+  FILE *trace_ = nullptr;
+  FILE *transcript_ = nullptr;
+  int last_out_ = '\n';
+  uint16_t code_end_;            // first byte after the loaded program
+  uint16_t stack_floor_;         // SP may not go below this
+  // A write into ROM seen during the current instruction.
+  bool rom_written_ = false;
+  uint16_t rom_write_addr_ = 0;
+  // Index into model_.roms + 1 for every trapped ROM address, else 0.
+  std::vector<uint8_t> rom_index_;
+};
+
+}  // namespace tirun

@@ -1,0 +1,238 @@
+#!/usr/bin/env python3
+"""tirun on small hand-written programs: ROM calls, the home screen, the
+program files it loads, and every way a run can end.
+
+Programs are assembled with GNU as for the Z80 (binutils-z80), independent of
+our own assembler. Usage: runner_test.py TIRUN WORKDIR"""
+import os
+import subprocess
+import sys
+
+TIRUN, WORK = sys.argv[1], sys.argv[2]
+os.makedirs(WORK, exist_ok=True)
+
+LOAD = {86: 0xD748, 83: 0x9327}
+EQU = {
+    86: """
+putc = 0x4A2B
+puts = 0x4A37
+newline = 0x4A5F
+getkey = 0x55AA
+div10 = 0x4044
+clrlcd = 0x4A7E
+homeup = 0x4A95
+currow = 0xC00F
+curcol = 0xC010
+""",
+    83: """
+putc = 0x4705
+puts = 0x470D
+newline = 0x473D
+getkey = 0x4CFE
+disphl = 0x4709
+clrlcd = 0x4755
+homeup = 0x4775
+currow = 0x800C
+curcol = 0x800D
+""",
+}
+
+
+def assemble(name, model, src):
+    base = os.path.join(WORK, name)
+    with open(base + ".s", "w") as f:
+        f.write(EQU[model] + src + "\n")
+    for cmd in (["z80-unknown-coff-as", "-o", base + ".o", base + ".s"],
+                ["z80-unknown-coff-ld", "-Ttext=0x%X" % LOAD[model], "-o", base + ".elf", base + ".o"],
+                ["z80-unknown-coff-objcopy", "-O", "binary", base + ".elf", base + ".bin"]):
+        subprocess.run(cmd, check=True)
+    with open(base + ".bin", "rb") as f:
+        return f.read()
+
+
+def calc_file(model, code, corrupt_sum=False, vartype=None):
+    """A .86p or .83p file around `code`, written here independently of the packagers."""
+    if model == 86:
+        prog = bytes([0x8E, 0x28]) + code
+        data = len(prog).to_bytes(2, "little") + prog
+        name = b"TEST\0\0\0\0"
+        entry = (12).to_bytes(2, "little") + len(data).to_bytes(2, "little") + \
+            bytes([vartype or 0x12, 4]) + name + len(data).to_bytes(2, "little") + data
+        sig = b"**TI86**"
+    else:
+        data = len(code).to_bytes(2, "little") + code
+        name = b"TEST\0\0\0\0"
+        entry = (11).to_bytes(2, "little") + len(data).to_bytes(2, "little") + \
+            bytes([vartype or 0x06]) + name + len(data).to_bytes(2, "little") + data
+        sig = b"**TI83**"
+    head = sig + b"\x1a\x0a\x00" + b"test file".ljust(42, b" ") + len(entry).to_bytes(2, "little")
+    total = (sum(entry) + (1 if corrupt_sum else 0)) & 0xFFFF
+    return head + entry + total.to_bytes(2, "little")
+
+
+def run(path, *args):
+    p = subprocess.run([TIRUN, *args, path], capture_output=True, text=True)
+    return p.returncode, p.stdout, p.stderr
+
+
+HELLO = """
+    ld hl,msg
+    call puts
+    call newline
+    ld a,'X'
+    call putc
+    ld hl,1234
+    ret
+msg: .asciz "Hello, world!"
+"""
+
+# name, model, source, tirun options, exit status, text expected in stdout,
+# text expected in stderr
+CASES = [
+    ("hello86", 86, HELLO, ["--print-hl"], 0, "Hello, world!\nX\n1234\n", ""),
+    ("hello83", 83, HELLO, ["--print-hl"], 0, "Hello, world!\nX\n1234\n", ""),
+    ("negative_hl", 86, "ld hl,-5\n ret", ["--print-hl"], 0, "-5\n", ""),
+    # 16 columns on the TI-83: the 17th character starts the second row.
+    ("wrap83", 83, 'ld hl,s\n call puts\n ret\ns: .asciz "0123456789abcdefXY"', ["--screen"], 0,
+     "|0123456789abcdef|\n|XY              |\n", ""),
+    ("wrap86", 86, 'ld hl,s\n call puts\n ret\ns: .asciz "0123456789abcdefghijkXY"', ["--screen"], 0,
+     "|0123456789abcdefghijk|\n|XY                   |\n", ""),
+    # Nine lines and a new line on an 8-row screen: the first two scroll off.
+    ("scroll", 83, """
+    ld b,'1'
+lp: ld a,b
+    call putc
+    call newline
+    inc b
+    ld a,b
+    cp '9'+1
+    jr nz,lp
+    ld a,'E'
+    call putc
+    ret
+""", ["--screen"], 0,
+     "1\n2\n3\n4\n5\n6\n7\n8\n9\nE\n+----------------+\n|3               |\n|4               |\n"
+     "|5               |\n|6               |\n|7               |\n|8               |\n|9               |\n"
+     "|E               |\n+----------------+\n", ""),
+    # The cursor is the calculator's RAM variables; a program may set it.
+    ("cursor_ram", 86, """
+    ld a,2
+    ld (currow),a
+    ld a,20
+    ld (curcol),a
+    ld a,'A'
+    call putc
+    ld a,'B'
+    call putc
+    ld a,(currow)
+    ld l,a
+    ld a,(curcol)
+    ld h,a
+    ret
+""", ["--screen", "--print-hl"], 0, "|                    A|\n|B                    |\n", ""),
+    ("clear_home", 83, """
+    ld a,'Z'
+    call putc
+    call clrlcd
+    call homeup
+    ld a,'Q'
+    call putc
+    ret
+""", ["--screen"], 0, "|Q               |\n|                |\n", ""),
+    ("getkey", 86, """
+    call getkey
+    ld l,a
+    call getkey
+    ld h,a
+    ret
+""", ["--keys", "9,ENTER", "--print-hl"], 0, "%d\n" % (9 + 6 * 256), ""),
+    ("getkey_hex", 83, "call getkey\n ld l,a\n ld h,0\n ret", ["--keys", "0x8F", "--print-hl"], 0,
+     "143\n", ""),
+    ("no_keys", 86, "call getkey\n call getkey\n ret", ["--keys", "1"], 7, "", "no key is left"),
+    ("div10", 86, "ld hl,1234\n call div10\n ld h,a\n ret", ["--print-hl"], 0, "%d\n" % (4 * 256 + 123), ""),
+    ("disphl", 83, "ld hl,42\n call disphl\n ld hl,65535\n call disphl\n ret", [], 0, "   4265535", ""),
+    ("halt_goes_on", 86, "halt\n ld hl,7\n ret", ["--print-hl"], 0, "7\n", ""),
+    ("stats", 86, "push hl\n push hl\n push hl\n pop hl\n pop hl\n pop hl\n ld hl,3\n ret", ["--stats"], 0, "",
+     "deepest stack: 6 bytes"),
+    ("cycle_limit", 86, "lp: jr lp", ["--max-cycles", "1000"], 2, "", "cycle limit of 1000 T-states"),
+    ("rom_write", 83, "ld a,1\n ld (0x1234),a\n ret", [], 3, "", "write into ROM at $1234"),
+    ("rom_write_word", 86, "ld (0x7FFF),hl\n ret", [], 3, "", "write into ROM at $7FFF"),
+    ("rom_jump", 86, "call 0x1234\n ret", [], 4, "", "into ROM at $1234"),
+    ("null_call", 83, "jp 0", [], 4, "", "into ROM at $0000"),
+    ("stack_into_program", 86, "lp: push hl\n jr lp", [], 5, "", "into the program"),
+    ("stack_area_83", 83, "lp: push hl\n jr lp", [], 5, "", "below $FE70"),
+    ("illegal_ed", 86, ".byte 0xED,0x00\n ret", [], 6, "", "illegal instruction $ED $00"),
+    ("useless_prefix", 86, ".byte 0xDD,0x00\n ret", [], 6, "", "illegal instruction $DD $00"),
+    ("undocumented_ok", 86, "ld ixh,1\n ld hl,0\n ret", [], 0, "", ""),
+    ("bad_iy", 86, "ld iy,0\n ld a,'x'\n call putc\n ret", [], 8, "", "with IY=$0000"),
+    ("iy_restored", 83, "push iy\n ld iy,0\n pop iy\n ld a,'x'\n call putc\n ret", [], 0, "x", ""),
+]
+
+failures = 0
+checks = 0
+
+
+def check(name, got, want_rc, want_out, want_err):
+    global failures, checks
+    checks += 1
+    rc, out, err = got
+    problems = []
+    if rc != want_rc:
+        problems.append("exit status %d, expected %d" % (rc, want_rc))
+    if want_out not in out:
+        problems.append("stdout lacks %r" % want_out)
+    if want_err not in err:
+        problems.append("stderr lacks %r" % want_err)
+    if want_rc != 0 and not err.strip():
+        problems.append("no message for a failed run")
+    if problems:
+        failures += 1
+        print("FAIL %s: %s\n  stdout: %r\n  stderr: %r" % (name, "; ".join(problems), out, err))
+    else:
+        print("ok   %s" % name)
+
+
+for name, model, src, opts, rc, out, err in CASES:
+    assemble(name, model, src)
+    check(name, run(os.path.join(WORK, name + ".bin"), "--model", str(model), *opts), rc, out, err)
+
+# Program files: the same program loaded from a .86p and a .83p.
+for model in (86, 83):
+    code = assemble("file%d" % model, model, HELLO)
+    good = os.path.join(WORK, "hello.%dp" % model)
+    with open(good, "wb") as f:
+        f.write(calc_file(model, code))
+    check("load_%dp" % model, run(good, "--print-hl"), 0, "Hello, world!\nX\n1234\n", "")
+    check("load_%dp_model_given" % model, run(good, "--model", str(model)), 0, "Hello", "")
+    other = "83" if model == 86 else "86"
+    check("load_%dp_wrong_model" % model, run(good, "--model", other), 1, "", "but --model %s" % other)
+    bad = os.path.join(WORK, "badsum.%dp" % model)
+    with open(bad, "wb") as f:
+        f.write(calc_file(model, code, corrupt_sum=True))
+    check("bad_checksum_%d" % model, run(bad), 1, "", "bad checksum")
+    wrongtype = os.path.join(WORK, "type.%dp" % model)
+    with open(wrongtype, "wb") as f:
+        f.write(calc_file(model, code, vartype=0x01))
+    check("wrong_type_%d" % model, run(wrongtype), 1, "", "variable type $01")
+    trunc = os.path.join(WORK, "trunc.%dp" % model)
+    with open(trunc, "wb") as f:
+        f.write(calc_file(model, code)[:60])
+    check("truncated_%d" % model, run(trunc), 1, "", "past the end")
+
+# Command-line faults.
+raw = os.path.join(WORK, "hello86.bin")
+check("raw_needs_model", run(raw), 1, "", "needs --model")
+check("missing_file", run(os.path.join(WORK, "nonexistent.bin"), "--model", "86"), 1, "", "cannot open")
+check("bad_option", run(raw, "--fast"), 1, "", "unknown option")
+check("bad_model", run(raw, "--model", "84"), 1, "", "unknown model")
+check("bad_key", run(raw, "--model", "86", "--keys", "1,,2"), 1, "", "bad key")
+check("bad_cycles", run(raw, "--model", "86", "--max-cycles", "0"), 1, "", "--max-cycles")
+big = os.path.join(WORK, "big.bin")
+with open(big, "wb") as f:
+    f.write(b"\0" * 0x2500)
+check("too_big", run(big, "--model", "86"), 1, "", "does not fit")
+p = subprocess.run([TIRUN, "--help"], capture_output=True, text=True)
+check("help", (p.returncode, p.stdout, p.stderr), 0, "Usage: tirun", "")
+
+print("%d passed, %d failed" % (checks - failures, failures))
+sys.exit(1 if failures else 0)
