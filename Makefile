@@ -31,5 +31,11 @@ test-fast: build
 bench: build
 	@./scripts/bench.sh $(BUILD)
 
+# The toolchain as users get it (build/toolchain) copied to PREFIX.
+install:
+	@test -n "$(PREFIX)" || { echo "usage: make install PREFIX=/path/to/folder"; exit 1; }
+	@$(MAKE) --no-print-directory build
+	cmake --install $(BUILD) --prefix "$(PREFIX)" --component toolchain
+
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

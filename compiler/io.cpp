@@ -1,0 +1,117 @@
+// Source and output files, and reading physical lines.
+#include "io.h"
+
+#include <cstring>
+
+#include "data.h"
+#include "gen.h"
+#include "lex.h"
+#include "preproc.h"
+
+// The assembly file is written through a large buffer.
+static char outbuf[1 << 16];
+
+int checkname(const char *s) {
+  size_t n = strlen(s);
+  if (n < 2) return 0;
+  return s[n - 2] == '.' && (s[n - 1] == 'c' || s[n - 1] == 'i');
+}
+
+int openin(const char *p) {
+  fname = p;
+  if (!checkname(p)) return 0;
+  input = fopen(p, "r");
+  if (input == nullptr) {
+    pl("Open failure\n");
+    return 0;
+  }
+  eof = 0;
+  kill();
+  return 1;
+}
+
+void outfname(std::string &s) {
+  s.pop_back();
+  s += "asm";
+}
+
+int openout() {
+  outfname(fname);
+  output = fopen(fname.c_str(), "w");
+  if (output == nullptr) {
+    pl("Open failure");
+    return 0;
+  }
+  setvbuf(output, outbuf, _IOFBF, sizeof outbuf);
+  kill();
+  return 1;
+}
+
+void kill() {
+  lptr = 0;
+  line[0] = 0;
+}
+
+// Reads the next non-empty physical line into line.  A line longer than
+// LINEMAX characters is cut; the character at the cut is put back and
+// starts the next line.  The main file reports its end only with an empty
+// read, so a last line without a line feed is handled like any other.
+void xinline() {
+  for (;;) {
+    if (eof || input == nullptr) return;
+    FILE *unit = input2 != nullptr ? input2 : input;
+    kill();
+    bool atend = false;
+    for (;;) {
+      int k = getc(unit);
+      if (k == EOF) {
+        atend = true;
+        break;
+      }
+      if (k == '\n') break;
+      if (lptr >= LINEMAX) {
+        ungetc(k, unit);
+        break;
+      }
+      line[lptr++] = static_cast<char>(k);
+    }
+    line[lptr] = 0;
+    if (atend) {
+      if (unit == input2) {
+        fclose(input2);
+        inclsp--;
+        input2 = inclstk[inclsp];
+      } else if (lptr == 0) {
+        eof = 1;
+      }
+    }
+    if (lptr != 0) {
+      if (ctext && cmode) {
+        comment();
+        outstr(line);
+        nl();
+      }
+      lptr = 0;
+      return;
+    }
+  }
+}
+
+int inbyte() {
+  while (ch() == 0) {
+    if (eof) return 0;
+    preprocess();
+  }
+  return gch();
+}
+
+int inchar() {
+  if (ch() == 0) xinline();
+  if (eof) return 0;
+  return gch();
+}
+
+void pl(const char *str) {
+  putchar('\n');
+  fputs(str, stdout);
+}

@@ -1,0 +1,338 @@
+// The preprocessor: conditional lines, comments and compiler switches,
+// blank collapsing, macro expansion, the macro table, include files and
+// in-line assembly.
+#include "preproc.h"
+
+#include <cstring>
+#include <string>
+
+#include "data.h"
+#include "error.h"
+#include "gen.h"
+#include "io.h"
+#include "lex.h"
+#include "primary.h"
+#include "sym.h"
+
+// Expansion passes allowed for one line; a macro that contains its own
+// name (directly or through others) would otherwise expand for ever.
+constexpr int MAXPASSES = 32;
+// Nested reads of the preprocessor (a conditional directive whose name
+// stands on a later line reads that line through the preprocessor).
+constexpr int MAXDEPTH = 64;
+static int depth;
+
+void preprocess() {
+  if (depth >= MAXDEPTH) {
+    // Too many directives waiting for their names: take the next line raw.
+    error("too many nested directives");
+    xinline();
+    return;
+  }
+  depth++;
+  int done = ifline();
+  depth--;
+  if (done) return;
+  char before[LINESIZE];
+  for (int passes = 0;; passes++) {
+    memcpy(before, line, LINESIZE);
+    if (!cpp()) break;
+    if (strcmp(before, line) == 0 || passes + 1 >= MAXPASSES) {
+      error("recursive macro expansion");
+      break;
+    }
+  }
+}
+
+static int blankline() {
+  for (int k = 0; line[k]; k++)
+    if (line[k] != ' ' && line[k] != '\t') return 0;
+  return 1;
+}
+
+int ifline() {
+  for (;;) {
+    xinline();
+    if (eof) return 1;
+    if (blankline()) {
+      // nothing to test: keep it when compiling, drop it when skipping
+      if (skiplevel == 0) return 0;
+      continue;
+    }
+    if (match("#ifdef")) {
+      doifdef(1);
+      continue;
+    }
+    if (match("#ifndef")) {
+      doifdef(0);
+      continue;
+    }
+    if (match("#else")) {
+      if (iflevel == 0)
+        noiferr();
+      else if (skiplevel == iflevel)
+        skiplevel = 0;
+      else if (skiplevel == 0)
+        skiplevel = iflevel;
+      continue;
+    }
+    if (match("#endif")) {
+      if (iflevel == 0) {
+        noiferr();
+      } else {
+        if (skiplevel == iflevel) skiplevel = 0;
+        iflevel--;
+      }
+      continue;
+    }
+    if (skiplevel == 0) return 0;
+  }
+}
+
+void doifdef(int ifdef) {
+  blanks();
+  iflevel++;
+  if (skiplevel) return;
+  char sname[NAMESIZE];
+  int defined = symname(sname) && findmac(sname) != 0;
+  if (defined != ifdef) skiplevel = iflevel;
+}
+
+void noiferr() { error("no matching #if..."); }
+
+// Copies a quoted text (string or character constant) into mline.
+static void quoted(int delim, const char *msg) {
+  keepch(gch());
+  while (ch() != delim) {
+    if (ch() == 0) {
+      error(msg);
+      break;
+    }
+    if (ch() == '\\') {
+      keepch(gch());
+      if (ch() == 0) continue;
+    }
+    keepch(gch());
+  }
+  gch();
+  keepch(delim);
+}
+
+int cpp() {
+  if (cmode == 0 || line[0] == '#') return 0;
+  lptr = 0;
+  mptr = 0;
+  int cpped = 0;
+  while (ch()) {
+    int c = ch();
+    if (c == ' ' || c == '\t') {
+      keepch(' ');
+      while (ch() == ' ' || ch() == '\t') gch();
+    } else if (c == '"') {
+      quoted('"', "missing quote");
+    } else if (c == '\'') {
+      quoted('\'', "missing apostrophe");
+    } else if (c == '/' && nch() == '*') {
+      inchar();
+      inchar();
+      for (;;) {
+        if (ch() == '*' && nch() == '/') break;
+        if (ch() == '$') {
+          inchar();
+          int tog = 1;
+          if (ch() == '-') {
+            tog = 0;
+            inchar();
+          }
+          if (alpha(ch())) toggle(inchar(), tog);
+          continue;
+        }
+        if (ch() == 0)
+          xinline();
+        else
+          inchar();
+        if (eof) break;
+      }
+      inchar();
+      inchar();
+    } else if (an(c)) {
+      char sname[NAMESIZE];
+      int k = 0;
+      while (an(ch())) {
+        int d = gch();
+        if (k < NAMEMAX) sname[k++] = static_cast<char>(d);
+      }
+      sname[k] = 0;
+      int body = findmac(sname);
+      if (body) {
+        while (body < macptr && macq[body]) keepch(macq[body++]);
+        cpped = 1;
+      } else {
+        for (k = 0; sname[k]; k++) keepch(sname[k]);
+      }
+    } else {
+      keepch(gch());
+    }
+  }
+  keepch(0);
+  if (mptr > MPMAX - 1) error("line too long");
+  for (int k = 0; k < LINESIZE; k++) {
+    line[k] = mline[k];
+    if (mline[k] == 0) break;
+  }
+  line[LINEMAX] = 0;
+  lptr = 0;
+  return cpped;
+}
+
+int keepch(int c) {
+  mline[mptr] = static_cast<char>(c);
+  if (mptr < MPMAX) mptr++;
+  return c;
+}
+
+void toggle(int name, int onoff) {
+  if (name == 'C') ctext = onoff;
+}
+
+void defmac(const char *s) {
+  kill();
+  size_t n = strlen(s);
+  if (n > LINEMAX) {
+    error("line too long");
+    n = LINEMAX;
+  }
+  memcpy(line, s, n);
+  line[n] = 0;
+  addmac();
+}
+
+void dodefine() { addmac(); }
+
+void addmac() {
+  char sname[NAMESIZE];
+  if (!symname(sname)) {
+    illname();
+    kill();
+    return;
+  }
+  int old = findmac(sname);
+  if (old) {
+    error("Duplicate define");
+    delmac(old);
+  }
+  while (ch() == ' ' || ch() == '\t') gch();
+  // A definition is entered whole or not at all, so that the table stays
+  // searchable to its end.
+  int need = static_cast<int>(strlen(sname) + 1 + strlen(line + lptr) + 1);
+  if (macptr + need > MACMAX) {
+    error("macro table full");
+    kill();
+    return;
+  }
+  for (int k = 0; sname[k]; k++) putmac(sname[k]);
+  putmac(0);
+  while (putmac(gch())) {
+  }
+  if (macptr > MACMAX - 1) error("macro table full");
+}
+
+void doundef() {
+  char sname[NAMESIZE];
+  if (!symname(sname)) {
+    illname();
+    kill();
+    return;
+  }
+  int mp = findmac(sname);
+  if (mp) delmac(mp);
+  kill();
+}
+
+void delmac(int mp) {
+  for (int k = mp - 2; k >= 0 && macq[k] != 0; k--) macq[k] = '%';
+}
+
+int putmac(int c) {
+  macq[macptr] = static_cast<char>(c);
+  if (macptr < MACMAX) macptr++;
+  return c;
+}
+
+int findmac(const char *sname) {
+  int k = 0;
+  while (k < macptr) {
+    int found = astreq(sname, macq + k, NAMEMAX);
+    while (k < macptr && macq[k]) k++;  // the name
+    k++;
+    if (found) return k;
+    while (k < macptr && macq[k]) k++;  // the body
+    k++;
+  }
+  return 0;
+}
+
+void doinclude() {
+  blanks();
+  FILE *fp = fixiname();
+  if (fp == nullptr) {
+    error("Could not open include file");
+  } else if (inclsp < NINCLUDES) {
+    inclstk[inclsp++] = input2;
+    input2 = fp;
+  } else {
+    fclose(fp);
+    error("too many nested includes");
+  }
+  kill();
+}
+
+FILE *fixiname() {
+  int c = gch();
+  if (c != '"' && c != '<') return nullptr;
+  std::string name;
+  while (ch()) name += static_cast<char>(gch());
+  char close = c == '"' ? '"' : '>';
+  if (name.empty() || name.back() != close) {
+    error("incorrect delimiter");
+    return nullptr;
+  }
+  name.pop_back();
+  if (c == '"') {
+    FILE *fp = fopen(name.c_str(), "r");
+    if (fp != nullptr) return fp;
+  }
+  return fopen((std::string(inclib()) + name).c_str(), "r");
+}
+
+void doasm() {
+  cmode = 0;
+  for (;;) {
+    xinline();
+    if (match("#endasm")) break;
+    if (eof) break;
+    outstr(line);
+    nl();
+  }
+  kill();
+  cmode = 1;
+}
+
+void asmfunc() {
+  needbrack("(");
+  if (!match(quote)) {
+    error("Missing opening \" in asm call");
+    return;
+  }
+  for (;;) {
+    while (ch() != '"' && ch() != 0) {
+      int c = gch();
+      if (c == '\\') c = spechar();
+      outbyte(c);
+    }
+    gch();
+    if (!match(quote)) break;
+  }
+  needbrack(")");
+  ns();
+}
