@@ -1,18 +1,461 @@
+// Statements.  Every statement that opens a scope gives back, at its end,
+// the local entries and the stack space reserved inside it.  Every jump is
+// made with the stack at the depth its target was compiled for: a body that
+// reserved locals releases them before jumping back to its loop's test, a
+// case reached from the switch dispatch gets its block's locals reserved,
+// and a return from a deeper block releases its own stack.
 #include "stmt.h"
 
-void statement(int) {}
-void compound() {}
-int stdecl() { return 0; }
-int doldcls(int) { return 0; }
-void stst() {}
-void doif() {}
-void dowhile() {}
-void dodo() {}
-void dofor() {}
-void doswitch() {}
-void docase() {}
-void dodefault() {}
-void doreturn() {}
-void dobreak() {}
-void docont() {}
-void dumpsw(int *) {}
+#include "data.h"
+#include "error.h"
+#include "expr.h"
+#include "function.h"
+#include "gen.h"
+#include "io.h"
+#include "lex.h"
+#include "preproc.h"
+#include "primary.h"
+#include "sym.h"
+#include "while.h"
+
+int bodybase;
+int fbody;
+
+// Nesting depth of statements; past MAXSDEPTH a statement is skipped with
+// one error instead of running the host out of stack.
+static constexpr int MAXSDEPTH = 200;
+static int sdepth;
+
+namespace {
+
+// A loop or switch being compiled: its entry on the loop stack, or, when
+// the stack was full, its own copy of the entry (then nothing inside it
+// reaches an entry of an enclosing statement).
+struct Loop {
+  int e[WSSIZ] = {0, 0, 0, 0, 0, 0, 0};
+  int *pos = nullptr;  // wsptr before the push
+  int *me = nullptr;   // the entry in use
+  bool pushed = false;
+
+  void push() {
+    pos = wsptr;
+    addwhile(e);
+    pushed = wsptr != pos;
+    if (pushed)
+      me = pos;
+    else {
+      me = e;
+      wsfail++;
+    }
+  }
+  // Gives back the entry, and any entry a "do" without its "while" left
+  // above it.
+  void pop() {
+    if (pushed)
+      wsptr = pos;
+    else
+      wsfail--;
+  }
+  // Gives back the locals of the statement and its stack space.
+  void release() const {
+    locptr = symtab + me[WS_SAVEDLOC];
+    stkp = modstk(me[WS_SAVEDSP]);
+  }
+};
+
+void startloop(Loop &l, int kind) {
+  l.e[WS_SAVEDLOC] = static_cast<int>(locptr - symtab);
+  l.e[WS_SAVEDSP] = stkp;
+  l.e[WS_KIND] = kind;
+}
+
+struct StmtNesting {
+  StmtNesting() { ++sdepth; }
+  ~StmtNesting() { --sdepth; }
+  StmtNesting(const StmtNesting &) = delete;
+  StmtNesting &operator=(const StmtNesting &) = delete;
+};
+
+}  // namespace
+
+// Skips one statement that nests too deeply: up to its ";", or over one
+// whole block; a "}" that closes an enclosing block is left for it.
+static void skipstatement() {
+  int braces = 0;
+  for (;;) {
+    int c = ch();
+    if (c == 0) {
+      if (eof) return;
+      blanks();
+      continue;
+    }
+    if (c == '"' || c == '\'') {
+      gch();
+      while (ch() != 0 && ch() != c) {
+        if (ch() == '\\') gch();
+        gch();
+      }
+      gch();
+      continue;
+    }
+    gch();
+    if (c == '{')
+      braces++;
+    else if (c == '}') {
+      if (braces == 0) {
+        lptr--;
+        return;
+      }
+      if (--braces == 0) return;
+    } else if (c == ';' && braces == 0)
+      return;
+  }
+}
+
+static int inputdone() { return ch() == 0 && eof; }
+
+void statement(int func) {
+  if (inputdone()) return;
+  if (func) {
+    if (match("{")) {
+      fbody = 1;
+      compound();
+      return;
+    }
+    error("function requires compound statement");
+  }
+  if (match("{"))
+    compound();
+  else
+    stst();
+}
+
+void compound() {
+  int isbody = fbody;
+  fbody = 0;
+  ++ncmp;
+  int decls = 1;
+  while (!match("}")) {
+    if (inputdone()) return;
+    if (decls) {
+      if (!stdecl()) {
+        decls = 0;
+        if (isbody) bodybase = stkp;
+      }
+    } else
+      stst();
+  }
+  if (isbody && decls) bodybase = stkp;
+  --ncmp;
+}
+
+int stdecl() {
+  if (amatch("register", 8))
+    doldcls(ST_REGISTER);
+  else if (amatch("auto", 4))
+    doldcls(ST_REGISTER);
+  else if (amatch("static", 6))
+    doldcls(ST_LSTATIC);
+  else
+    return doldcls(ST_AUTO);
+  return 1;
+}
+
+int doldcls(int stclass) {
+  blanks();
+  int typ;
+  if (amatch("char", 4))
+    typ = TY_CHAR;
+  else if (amatch("int", 3))
+    typ = TY_INT;
+  else if (stclass == ST_LSTATIC || stclass == ST_REGISTER)
+    typ = TY_INT;
+  else
+    return 0;
+  if (stclass == ST_LSTATIC) {
+    // The storage of a local static is written here, in the middle of the
+    // code: jump over it.
+    int over = getlabel();
+    jump(over);
+    declloc(typ, stclass);
+    gnlabel(over);
+  } else
+    declloc(typ, stclass);
+  ns();
+  return 1;
+}
+
+void stst() {
+  StmtNesting nest;
+  if (sdepth > MAXSDEPTH) {
+    error("statements nested too deeply");
+    skipstatement();
+    return;
+  }
+  if (amatch("if", 2))
+    doif();
+  else if (amatch("while", 5))
+    dowhile();
+  else if (amatch("switch", 6))
+    doswitch();
+  else if (amatch("do", 2)) {
+    dodo();
+    ns();
+  } else if (amatch("for", 3))
+    dofor();
+  else if (amatch("return", 6)) {
+    doreturn();
+    ns();
+  } else if (amatch("break", 5)) {
+    dobreak();
+    ns();
+  } else if (amatch("continue", 8)) {
+    docont();
+    ns();
+  } else if (match(";")) {
+  } else if (amatch("case", 4)) {
+    docase();
+    statement(0);
+  } else if (amatch("default", 7)) {
+    dodefault();
+    statement(0);
+  } else if (match("#asm"))
+    doasm();
+  else if (match("asm"))
+    asmfunc();
+  else if (match("#line") || match("#"))
+    kill();
+  else if (match("{"))
+    compound();
+  else {
+    expression(1);
+    ns();
+  }
+}
+
+void doif() {
+  char *flev = locptr;
+  int fsp = stkp;
+  int flab1 = getlabel();
+  test(flab1, 0);
+  statement(0);
+  stkp = modstk(fsp);
+  locptr = flev;
+  if (!amatch("else", 4)) {
+    gnlabel(flab1);
+    return;
+  }
+  int flab2 = getlabel();
+  jump(flab2);
+  gnlabel(flab1);
+  statement(0);
+  stkp = modstk(fsp);
+  locptr = flev;
+  gnlabel(flab2);
+}
+
+void dowhile() {
+  Loop l;
+  startloop(l, LOOP_WHILE);
+  l.e[WS_TESTLAB] = getlabel();
+  l.e[WS_EXITLAB] = getlabel();
+  l.push();
+  gnlabel(l.me[WS_TESTLAB]);
+  test(l.me[WS_EXITLAB], 0);
+  statement(0);
+  stkp = modstk(l.me[WS_SAVEDSP]);
+  jump(l.me[WS_TESTLAB]);
+  gnlabel(l.me[WS_EXITLAB]);
+  l.release();
+  l.pop();
+}
+
+void dodo() {
+  Loop l;
+  startloop(l, LOOP_DO);
+  l.e[WS_BODYLAB] = getlabel();
+  l.e[WS_TESTLAB] = getlabel();
+  l.e[WS_EXITLAB] = getlabel();
+  l.push();
+  gnlabel(l.me[WS_BODYLAB]);
+  statement(0);
+  if (!match("while")) {
+    error("missing while");
+    // The entry stays on the loop stack; the enclosing statement drops it.
+    if (!l.pushed) wsfail--;
+    return;
+  }
+  stkp = modstk(l.me[WS_SAVEDSP]);
+  gnlabel(l.me[WS_TESTLAB]);
+  test(l.me[WS_BODYLAB], 1);
+  gnlabel(l.me[WS_EXITLAB]);
+  l.release();
+  l.pop();
+}
+
+void dofor() {
+  Loop l;
+  startloop(l, LOOP_FOR);
+  l.e[WS_TESTLAB] = getlabel();
+  l.e[WS_STEPLAB] = getlabel();
+  l.e[WS_BODYLAB] = getlabel();
+  l.e[WS_EXITLAB] = getlabel();
+  l.push();
+  int *p = l.me;
+  needbrack("(");
+  if (!match(";")) {
+    expression(1);
+    ns();
+  }
+  gnlabel(p[WS_TESTLAB]);
+  if (!match(";")) {
+    expression(1);
+    testjump(p[WS_BODYLAB], 1);
+    jump(p[WS_EXITLAB]);
+    ns();
+  } else
+    p[WS_TESTLAB] = p[WS_BODYLAB];
+  gnlabel(p[WS_STEPLAB]);
+  if (!match(")")) {
+    expression(1);
+    needbrack(")");
+    jump(p[WS_TESTLAB]);
+  } else
+    p[WS_STEPLAB] = p[WS_TESTLAB];
+  gnlabel(p[WS_BODYLAB]);
+  statement(0);
+  stkp = modstk(p[WS_SAVEDSP]);
+  jump(p[WS_STEPLAB]);
+  gnlabel(p[WS_EXITLAB]);
+  l.release();
+  l.pop();
+}
+
+void doswitch() {
+  Loop l;
+  startloop(l, LOOP_SWITCH);
+  l.e[WS_CASEBASE] = swstp;
+  l.e[WS_TABLAB] = getlabel();
+  l.e[WS_EXITLAB] = getlabel();
+  l.e[WS_DEFLAB] = l.e[WS_EXITLAB];
+  l.push();
+  int *p = l.me;
+  immed();
+  printlabel(p[WS_TABLAB]);
+  nl();
+  gpush();
+  needbrack("(");
+  expression(1);
+  needbrack(")");
+  stkp += 2;
+  gjcase();
+  statement(0);
+  stkp = modstk(p[WS_SAVEDSP]);
+  jump(p[WS_EXITLAB]);
+  dumpsw(p);
+  gnlabel(p[WS_EXITLAB]);
+  l.release();
+  swstp = p[WS_CASEBASE];
+  l.pop();
+}
+
+// Code that the switch dispatch enters at a case or default label was
+// compiled for the depth of the label; the dispatch comes from the depth at
+// which the switch began.  Where the two differ, the dispatch enters at a
+// separate label that reserves the difference, and falling through from the
+// code before jumps over it.
+static int dispatchover(int *sw) {
+  if (stkp == sw[WS_SAVEDSP]) return -1;
+  int over = getlabel();
+  jump(over);
+  return over;
+}
+
+static void dispatchdepth(int *sw, int over) {
+  if (over < 0) return;
+  int depth = stkp;
+  stkp = sw[WS_SAVEDSP];
+  modstk(depth);
+  stkp = depth;
+  gnlabel(over);
+}
+
+void docase() {
+  int *p = readswitch();
+  if (p == nullptr) {
+    error("no active switch");
+    return;
+  }
+  int val = 0;
+  if (!number(&val) && !pstr(&val)) {
+    error("bad case label");
+    val = 0;
+  }
+  int over = swstp < SWSTSZ ? dispatchover(p) : -1;
+  addcase(val);
+  dispatchdepth(p, over);
+  if (!match(":")) error("missing colon");
+}
+
+void dodefault() {
+  int *p = readswitch();
+  if (p == nullptr) {
+    error("no active switch");
+    return;
+  }
+  int over = dispatchover(p);
+  int lab = getlabel();
+  p[WS_DEFLAB] = lab;
+  gnlabel(lab);
+  dispatchdepth(p, over);
+  if (!match(":")) error("missing colon");
+}
+
+void doreturn() {
+  if (!endst()) expression(1);
+  if (stkp == bodybase)
+    jump(fexitlab);
+  else {
+    // Deeper than the common exit expects: release everything here.
+    modstk(-framesize);
+    gret();
+  }
+}
+
+void dobreak() {
+  int *p = readwhile();
+  if (p == nullptr) return;
+  modstk(p[WS_SAVEDSP]);
+  jump(p[WS_EXITLAB]);
+}
+
+void docont() {
+  int *p = findwhile();
+  if (p == nullptr) return;
+  modstk(p[WS_SAVEDSP]);
+  if (p[WS_KIND] == LOOP_FOR)
+    jump(p[WS_STEPLAB]);
+  else
+    jump(p[WS_TESTLAB]);
+}
+
+void dumpsw(int *entry) {
+  gdata();
+  gnlabel(entry[WS_TABLAB]);
+  int j = entry[WS_CASEBASE];
+  while (j < swstp) {
+    defword();
+    for (int i = 0; i < 4 && j < swstp; i++, j++) {
+      if (i > 0) outbyte(',');
+      onum(swstcase[j]);
+      outbyte(',');
+      printlabel(swstlab[j]);
+    }
+    nl();
+  }
+  defword();
+  printlabel(entry[WS_DEFLAB]);
+  outstr(",0");
+  nl();
+  gtext();
+}

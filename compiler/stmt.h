@@ -2,6 +2,12 @@
 // statements, return, break, continue and in-line assembly.
 #pragma once
 
+// The stack depth at which a function's body has reserved the locals of its
+// outermost block: returns made at this depth go through the common exit.
+extern int bodybase;
+// Set just before the function body's block is compiled.
+extern int fbody;
+
 void statement(int func);
 void compound();
 int stdecl();
@@ -17,4 +23,4 @@ void dodefault();
 void doreturn();
 void dobreak();
 void docont();
-void dumpsw(int *ws);
+void dumpsw(int *entry);
