@@ -1,0 +1,3 @@
+char b[SIZE];
+#define L 3
+T x;

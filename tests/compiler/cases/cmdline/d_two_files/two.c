@@ -1,0 +1,5 @@
+char c[SIZE];
+#ifdef L
+int leaked;
+#endif
+T y;

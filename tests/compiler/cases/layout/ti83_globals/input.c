@@ -1,0 +1,2 @@
+char c, s[3];
+int i;

@@ -1,0 +1,2 @@
+#name "Space Race"
+int x;

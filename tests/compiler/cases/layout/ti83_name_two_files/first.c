@@ -1,0 +1,2 @@
+#name "Keeps"
+int a;

@@ -1,0 +1,2 @@
+#name "Open ended  
+int x;
