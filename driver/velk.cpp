@@ -11,7 +11,7 @@
 // the intermediate files and the results all lie there. The programs lie in
 // the EXE and ASM folders below it.
 
-#include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -517,10 +517,13 @@ int pro_spawn_to_file(const char *infile, const char *outfile, int writeselect, 
         _exit(255);
     }
     if (pid > 0) {
-        int status;
-        while (waitpid(pid, &status, 0) < 0) {
+        int status = 0;
+        pid_t got;
+        while ((got = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
-        if (WIFEXITED(status))
+        if (got < 0)
+            code = 255;
+        else if (WIFEXITED(status))
             code = WEXITSTATUS(status) & 0xFF;
         else if (WIFSIGNALED(status))
             code = (128 + WTERMSIG(status)) & 0xFF;
@@ -575,8 +578,8 @@ bool same_file(const struct stat &a, const struct stat &b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Refuses a source whose build would write over or delete the source itself,
-// the driver, its INI file or a directory.
+// Refuses a source whose build would write over or delete a source file, the
+// driver, its INI file or a directory.
 void check_names(const char *source)
 {
     std::vector<std::string> made = {".i", ".asm"};
@@ -592,17 +595,24 @@ void check_names(const char *source)
             made.push_back(".83p");
         }
     }
-    struct stat src, self, ini;
-    bool have_src = stat(source, &src) == 0;
-    bool have_self = stat("/proc/self/exe", &self) == 0;
-    bool have_ini = stat(szIniFile, &ini) == 0;
+    std::vector<struct stat> own;
+    struct stat st;
+    if (stat("/proc/self/exe", &st) == 0)
+        own.push_back(st);
+    if (stat(szIniFile, &st) == 0)
+        own.push_back(st);
+    for (filelist *f = FileList; f != nullptr; f = f->next) {
+        if (stat(f->fileptr, &st) == 0)
+            own.push_back(st);
+    }
     for (const std::string &ext : made) {
         std::string name = std::string(basename) + ext;
-        struct stat st;
         if (stat(name.c_str(), &st) != 0)
             continue;
-        if (S_ISDIR(st.st_mode) || (have_src && same_file(st, src)) ||
-            (have_self && same_file(st, self)) || (have_ini && same_file(st, ini))) {
+        bool clash = S_ISDIR(st.st_mode);
+        for (const struct stat &o : own)
+            clash = clash || same_file(st, o);
+        if (clash) {
             fprintf(stderr, "Error: building %s would write over or delete %s\n", source,
                     name.c_str());
             quit(1);

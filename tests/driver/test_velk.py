@@ -281,6 +281,8 @@ REFUSALS = [
          err="Error: building game.asm would write over or delete game.asm\n"),
     case("source named like the result", ["-nologo", "-c83", "game.83p"], 1, files=("game.83p",),
          err="Error: building game.83p would write over or delete game.83p\n"),
+    case("another source in the way", ["-nologo", "-c86", "a.b", "a.b.c"], 1, files=("a.b", "a.b.c"),
+         err="Error: building a.b.c would write over or delete a.b\n"),
     case("INI file in the way", ["-nologo", "-c86", "-igame.lst", "game.c"], 1, ini=None,
          setup=lambda t: write(t, "game.lst", DEFAULT_INI), err="Error: building game.c would write over or delete game.lst\n"),
     case("folder in the way", ["-nologo", "-c86", "EXE.c"], 1, files=("EXE.c",),
