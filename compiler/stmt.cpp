@@ -172,15 +172,7 @@ int doldcls(int stclass) {
     typ = TY_INT;
   else
     return 0;
-  if (stclass == ST_LSTATIC) {
-    // The storage of a local static is written here, in the middle of the
-    // code: jump over it.
-    int over = getlabel();
-    jump(over);
-    declloc(typ, stclass);
-    gnlabel(over);
-  } else
-    declloc(typ, stclass);
+  declloc(typ, stclass);  // jumps over the storage of a local static
   ns();
   return 1;
 }
