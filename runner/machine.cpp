@@ -248,6 +248,10 @@ RunResult Machine::run(uint64_t max_tstates) {
     if (pc < 0x8000) {
       if (pc == kExitAddr) {
         res.hl = z80ex_get_reg(cpu_, regHL);
+        const uint16_t iy = z80ex_get_reg(cpu_, regIY);
+        if (iy != model_.flags)
+          finish(Outcome::BadIY, "the program returned to the system with IY=" + hex4(iy) +
+                                     "; the system needs IY=" + hex4(model_.flags));
         break;
       }
       const int idx = rom_index_[pc];

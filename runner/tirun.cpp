@@ -37,7 +37,7 @@ const char kUsage[] =
     "2 cycle limit reached; 3 write into ROM; 4 jump or call into ROM that is no\n"
     "emulated ROM call; 5 stack overflow (into the program or out of its area);\n"
     "6 illegal instruction; 7 waiting for a key when none is left; 8 ROM call\n"
-    "while IY does not point at the system flags.\n";
+    "or return to the system while IY does not point at the system flags.\n";
 
 int usage_error(const std::string &msg) {
   std::fprintf(stderr, "tirun: %s\n(see tirun --help)\n", msg.c_str());

@@ -165,6 +165,7 @@ lp: ld a,b
     ("useless_prefix", 86, ".byte 0xDD,0x00\n ret", [], 6, "", "illegal instruction $DD $00"),
     ("undocumented_ok", 86, "ld ixh,1\n ld hl,0\n ret", [], 0, "", ""),
     ("bad_iy", 86, "ld iy,0\n ld a,'x'\n call putc\n ret", [], 8, "", "with IY=$0000"),
+    ("iy_not_given_back", 83, "ld iy,0\n ret", [], 8, "", "returned to the system with IY=$0000"),
     ("iy_restored", 83, "push iy\n ld iy,0\n pop iy\n ld a,'x'\n call putc\n ret", [], 0, "x", ""),
 ]
 

@@ -1,0 +1,469 @@
+#!/usr/bin/env python3
+"""Every run-time routine of 0CRTZ80.ASM called directly, with boundary and
+random operands, checked against 16-bit arithmetic computed here.
+
+A generated harness walks a table of (routine, DE, HL) triples, calls each
+routine with IX and IY set to marker values and writes HL, DE and a scratch
+word in hex; a "!" marks a call that changed IX or IY or did not return with
+the stack as it was. Assembled with tiasm, run with tirun on both calculators.
+
+Usage: runtime_test.py TIASM TIRUN RUNTIME_DIR WORKDIR"""
+import os
+import random
+import shutil
+import subprocess
+import sys
+
+TIASM, TIRUN, RUNTIME, WORK = sys.argv[1:5]
+os.makedirs(WORK, exist_ok=True)
+for f in ("asm86c.h", "asm83c.h", "0CRTZ80.ASM"):
+    shutil.copy(os.path.join(RUNTIME, f), WORK)
+
+
+def s16(x):
+    x &= 0xFFFF
+    return x - 0x10000 if x & 0x8000 else x
+
+
+def div(l, r):
+    """Quotient truncated toward zero, remainder with the dividend's sign;
+    x / 0 = 0 and x % 0 = x."""
+    if r & 0xFFFF == 0:
+        return 0, l & 0xFFFF
+    a, b = s16(l), s16(r)
+    q = abs(a) // abs(b)
+    if (a < 0) != (b < 0):
+        q = -q
+    return q & 0xFFFF, (a - q * b) & 0xFFFF
+
+
+def asr(l, r):
+    c = r & 0xFFFF
+    return (s16(l) >> min(c, 16)) & 0xFFFF
+
+
+def asl(l, r):
+    c = r & 0xFFFF
+    return (l << c) & 0xFFFF if c < 16 else 0
+
+
+# The bytes at _tdata, read by _gchar and _gint.
+DATA = [0x00, 0x7F, 0x80, 0xFF, 0x01, 0xFE, 0x34, 0x12, 0x00, 0x80, 0xFF, 0x7F, 0x55]
+
+# routine -> expected (HL, DE or None, scratch or None) for left operand l
+# (DE) and right operand r (HL); A is loaded with l's low byte.
+BINARY = {
+    "_sub": lambda l, r: ((l - r) & 0xFFFF, None),
+    "_mul": lambda l, r: ((l * r) & 0xFFFF, None),
+    "_div": lambda l, r: div(l, r),
+    "_or": lambda l, r: (l | r, None),
+    "_xor": lambda l, r: (l ^ r, None),
+    "_and": lambda l, r: (l & r, None),
+    "_eq": lambda l, r: (int(l == r), None),
+    "_ne": lambda l, r: (int(l != r), None),
+    "_lt": lambda l, r: (int(s16(l) < s16(r)), None),
+    "_le": lambda l, r: (int(s16(l) <= s16(r)), None),
+    "_gt": lambda l, r: (int(s16(l) > s16(r)), None),
+    "_ge": lambda l, r: (int(s16(l) >= s16(r)), None),
+    "_ult": lambda l, r: (int(l < r), None),
+    "_ule": lambda l, r: (int(l <= r), None),
+    "_ugt": lambda l, r: (int(l > r), None),
+    "_uge": lambda l, r: (int(l >= r), None),
+}
+SHIFTS = {"_asr": asr, "_asl": asl}
+UNARY = {
+    "_neg": lambda r: -r & 0xFFFF,
+    "_com": lambda r: ~r & 0xFFFF,
+    "_lneg": lambda r: int(r == 0),
+    "_bool": lambda r: int(r != 0),
+}
+
+EDGES = [0, 1, 2, 3, 7, 10, 127, 128, 255, 256, 1000, 0x5555, 0x7FFE, 0x7FFF,
+         0x8000, 0x8001, 0xAAAA, 0xFC18, 0xFF00, 0xFF80, 0xFFF6, 0xFFFE, 0xFFFF]
+COUNTS = list(range(0, 18)) + [31, 255, 256, 0x7FFF, 0x8000, 0xFFF0, 0xFFFF]
+
+rng = random.Random(5)
+
+
+def vectors():
+    """(routine, DE, HL, expected HL, expected DE or None, expected scratch or None)"""
+    out = []
+    for name, f in BINARY.items():
+        pairs = [(l, r) for l in EDGES for r in EDGES]
+        pairs += [(rng.randrange(0x10000), rng.randrange(0x10000)) for _ in range(60)]
+        pairs += [(rng.randrange(0x10000), rng.randrange(1, 300)) for _ in range(20)]
+        for l, r in pairs:
+            hl, de = f(l, r)
+            out.append((name, l, r, hl, de, None))
+    for name, f in SHIFTS.items():
+        for l in EDGES + [rng.randrange(0x10000) for _ in range(6)]:
+            for c in COUNTS:
+                out.append((name, l, c, f(l, c), None, None))
+    for name, f in UNARY.items():
+        for r in EDGES + [rng.randrange(0x10000) for _ in range(20)]:
+            out.append((name, rng.randrange(0x10000), r, f(r), None, None))
+    for b in range(256):
+        out.append(("_sxt", b, rng.randrange(0x10000), (b - 256 if b & 0x80 else b) & 0xFFFF, None, None))
+    for i in range(len(DATA)):
+        b = DATA[i]
+        out.append(("_gchar", 0, "_tdata+%d" % i, (b - 256 if b & 0x80 else b) & 0xFFFF, None, None))
+        if i + 1 < len(DATA):
+            out.append(("_gint", 0, "_tdata+%d" % i, DATA[i] | DATA[i + 1] << 8, None, None))
+    for v in EDGES:
+        out.append(("_pchar", "_tscratch", v, v, None, 0xBE00 | (v & 0xFF)))
+        out.append(("_pint", "_tscratch", v, v, None, v))
+    return out
+
+
+HARNESS = r"""
+main:
+	ld	hl,_tvec
+_tloop:
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	inc	hl
+	ld	a,d
+	or	e
+	ret	z
+	ld	(_tfn),de
+	ld	c,(hl)
+	inc	hl
+	ld	b,(hl)
+	inc	hl
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	inc	hl
+	ld	(_tptr),hl
+	ld	hl,$BEEF
+	ld	(_tscratch),hl
+	ex	de,hl
+	ld	d,b
+	ld	e,c
+	ld	a,e
+	ld	ix,$A55A
+	ld	iy,$5AA5
+	ld	(_tsp),sp
+	call	_tcall
+	call	_treport
+	ld	hl,(_tptr)
+	jr	_tloop
+
+; enters the routine at (_tfn) with HL and DE as they are
+_tcall:
+	push	hl
+	ld	hl,(_tfn)
+	ex	(sp),hl
+	ret
+
+_treport:
+	push	hl
+	push	de
+	push	ix
+	pop	bc
+	ld	a,b
+	cp	$A5
+	jr	nz,_tbad
+	ld	a,c
+	cp	$5A
+	jr	nz,_tbad
+	push	iy
+	pop	bc
+	ld	a,b
+	cp	$5A
+	jr	nz,_tbad
+	ld	a,c
+	cp	$A5
+	jr	nz,_tbad
+	ld	hl,0
+	add	hl,sp
+	ex	de,hl
+	ld	hl,(_tsp)
+	or	a
+	sbc	hl,de
+	ld	de,6
+	or	a
+	sbc	hl,de
+	jr	z,_tgood
+_tbad:
+	ld	iy,(_cosiy)
+	ld	a,'!'
+	call	_putc
+_tgood:
+	ld	iy,(_cosiy)
+	pop	de
+	pop	hl
+	call	_thex
+	ld	a,' '
+	call	_putc
+	ex	de,hl
+	call	_thex
+	ld	a,' '
+	call	_putc
+	ld	hl,(_tscratch)
+	call	_thex
+	jp	_newline
+
+; HL in 4 hex digits
+_thex:
+	ld	a,h
+	call	_thex2
+	ld	a,l
+_thex2:
+	push	af
+	rra
+	rra
+	rra
+	rra
+	call	_thex1
+	pop	af
+_thex1:
+	and	$0F
+	add	a,'0'
+	cp	'9'+1
+	jr	c,_thex0
+	add	a,7
+_thex0:
+	jp	_putc
+
+_tfn:
+	.dw	0
+_tptr:
+	.dw	0
+_tsp:
+	.dw	0
+_tscratch:
+	.dw	0
+_tdata:
+	.db	%s
+_tvec:
+"""
+
+
+def operand(v):
+    return v if isinstance(v, str) else str(v)
+
+
+def build_and_run(name, model, vecs):
+    lines = ['#include "asm%dc.h"' % model, "", ".org _asm_exec_ram", "", '#include "0CRTZ80.ASM"', ""]
+    lines.append(HARNESS % ",".join(str(b) for b in DATA))
+    for v in vecs:
+        lines.append("\t.dw\t%s,%s,%s" % (v[0], operand(v[1]), operand(v[2])))
+    lines += ["\t.dw\t0", ".end", ""]
+    src = os.path.join(WORK, name + ".asm")
+    binf = os.path.join(WORK, name + ".bin")
+    with open(src, "w") as f:
+        f.write("\n".join(lines))
+    p = subprocess.run([TIASM, "-t80", "-b", src, binf], capture_output=True, text=True)
+    if p.returncode != 0:
+        print("FAIL %s: tiasm: %s" % (name, p.stderr))
+        return 1
+    p = subprocess.run([TIRUN, "--model", str(model), binf], capture_output=True, text=True)
+    if p.returncode != 0:
+        print("FAIL %s: tirun status %d: %s" % (name, p.returncode, p.stderr))
+        return 1
+    got = p.stdout.split("\n")
+    bad = 0
+    for i, v in enumerate(vecs):
+        routine, l, r, hl, de, scratch = v
+        line = got[i] if i < len(got) else "<missing>"
+        want = "%04X %s %s" % (hl, "%04X" % de if de is not None else "....",
+                               "%04X" % scratch if scratch is not None else "....")
+        ok = not line.startswith("!") and len(line) == 14
+        fields = line.split(" ")
+        if ok:
+            ok = fields[0] == want[0:4] and (de is None or fields[1] == want[5:9]) and \
+                (scratch is None or fields[2] == want[10:14])
+        if not ok:
+            bad += 1
+            if bad <= 20:
+                print("FAIL %s: %s DE=%s HL=%s: got %r, want %s" % (name, routine, l, r, line, want))
+    print("%s %s: %d calls" % ("ok  " if not bad else "FAIL", name, len(vecs)))
+    return 1 if bad else 0
+
+
+def case_test(model):
+    """_case: values found in the table, the default, an empty table; the
+    table address is taken off the stack."""
+    src = ['#include "asm%dc.h"' % model, ".org _asm_exec_ram", '#include "0CRTZ80.ASM"', r"""
+main:
+	ld	hl,0
+	add	hl,sp
+	ld	(_tsp),hl
+	ld	hl,_tvals
+_tnext:
+	ld	de,_tvend
+	or	a
+	sbc	hl,de
+	ret	z
+	add	hl,de
+	ld	e,(hl)
+	inc	hl
+	ld	d,(hl)
+	inc	hl
+	ld	(_tptr),hl
+	ld	hl,_ttab
+	push	hl
+	ex	de,hl
+	jp	_case
+_tc1:
+	ld	a,'a'
+	jr	_tout
+_tc2:
+	ld	a,'b'
+	jr	_tout
+_tc3:
+	ld	a,'c'
+	jr	_tout
+_tdef:
+	ld	a,'d'
+_tout:
+	call	_putc
+	ld	hl,0
+	add	hl,sp
+	ld	de,(_tsp)
+	or	a
+	sbc	hl,de
+	ld	a,'!'
+	call	nz,_putc
+	ld	hl,_tempty
+	push	hl
+	ld	hl,5
+	jp	_case
+_tafter:
+	ld	hl,(_tptr)
+	jr	_tnext
+_tsp:
+	.dw	0
+_tptr:
+	.dw	0
+_tvals:
+	.dw	5,-1,-32768,32767,0,6,4,256,1,-2,$FFFF
+_tvend:
+_ttab:
+	.dw	5,_tc1
+	.dw	-1,_tc2
+	.dw	-32768,_tc3
+	.dw	256,_tc1
+	.dw	0,_tc2
+	.dw	_tdef,0
+_tempty:
+	.dw	_tafter,0
+.end
+"""]
+    path = os.path.join(WORK, "case%d.asm" % model)
+    with open(path, "w") as f:
+        f.write("\n".join(src))
+    binf = path[:-4] + ".bin"
+    p = subprocess.run([TIASM, "-t80", "-b", path, binf], capture_output=True, text=True)
+    if p.returncode != 0:
+        print("FAIL case%d: tiasm: %s" % (model, p.stderr))
+        return 1
+    p = subprocess.run([TIRUN, "--model", str(model), binf], capture_output=True, text=True)
+    want = "abcdbddaddb"
+    if p.returncode != 0 or p.stdout != want:
+        print("FAIL case%d: status %d, output %r, want %r %s" % (model, p.returncode, p.stdout, want, p.stderr))
+        return 1
+    print("ok   case%d" % model)
+    return 0
+
+
+def startup_test(model):
+    """The start-up code gives the system IX and IY back and returns main's HL,
+    whatever main does with them."""
+    path = os.path.join(WORK, "start%d.asm" % model)
+    with open(path, "w") as f:
+        f.write('#include "asm%dc.h"\n.org _asm_exec_ram\n#include "0CRTZ80.ASM"\n'
+                "main:\n\tld\tix,0\n\tld\tiy,0\n\tld\thl,-42\n\tret\n.end\n" % model)
+    binf = path[:-4] + ".bin"
+    subprocess.run([TIASM, "-t80", "-b", path, binf], check=True)
+    p = subprocess.run([TIRUN, "--model", str(model), "--print-hl", binf], capture_output=True, text=True)
+    if p.returncode != 0 or p.stdout != "-42\n":
+        print("FAIL start%d: status %d, %r %s" % (model, p.returncode, p.stdout, p.stderr))
+        return 1
+    print("ok   start%d" % model)
+    return 0
+
+
+def library_test(model):
+    """The routines of calc.h called as compiled code calls them (arguments
+    pushed left to right, popped by the caller), with IX and IY holding frame
+    values that must survive; tirun checks that every ROM call gets the
+    system's IY."""
+    with open(os.path.join(RUNTIME, "calc.h")) as f:
+        text = f.read()
+    body = text[text.index("#asm\n") + 5:text.index("#endasm")]
+    calls = [("cls", []), ("print", ["_ts1"]), ("newline", []), ("printd", [0]), ("putchar", [32]),
+             ("printd", [-32768]), ("putchar", [32]), ("printd", [32767]), ("putchar", [10]),
+             ("printd", [-1]), ("putchar", [44]), ("printd", [10]), ("putchar", [44]), ("printd", [9]),
+             ("puts", ["_ts2"]), ("gotoxy", [3, 5]), ("putchar", [42]), ("gotoxy", [0, 7]),
+             ("print", ["_ts3"]), ("getkey", []), ("printd", ["@hl"]), ("getkey", []), ("printd", ["@hl"]),
+             ("puts", ["_ts4"])]
+    code = ['#include "asm%dc.h"' % model, ".org _asm_exec_ram", '#include "0CRTZ80.ASM"', "main:",
+            "\tld\tix,$A55A", "\tld\tiy,$5AA5"]
+    for k, (fn, args) in enumerate(calls):
+        for a in args:
+            if a == "@hl":
+                code.append("\tld\thl,(_tres)")
+            else:
+                code.append("\tld\thl,%s" % a)
+            code.append("\tpush\thl")
+        code += ["\tld\ta,%d" % len(args), "\tcall\t%s" % fn, "\tld\t(_tres),hl"]
+        code += ["\tpop\tbc"] * len(args)
+        code += ["\tpush\tix", "\tpop\tbc", "\tld\ta,b", "\txor\t$A5", "\tor\tc", "\txor\t$5A",
+                 "\tjp\tnz,_tbad", "\tpush\tiy", "\tpop\tbc", "\tld\ta,b", "\txor\t$5A", "\tor\tc",
+                 "\txor\t$A5", "\tjp\tnz,_tbad"]
+    code += ["\tld\tiy,(_cosiy)", "\tld\thl,0", "\tret", "_tbad:", "\tld\tiy,(_cosiy)", "\tld\thl,-1", "\tret",
+             "_tres:", "\t.dw\t0", '_ts1:\n\t.db\t"Hi there",0', '_ts2:\n\t.db\t" line\\nbreak",0',
+             '_ts3:\n\t.db\t"the bottom line wraps and scrolls",0', '_ts4:\n\t.db\t"",0', body, ".end", ""]
+    path = os.path.join(WORK, "lib%d.asm" % model)
+    with open(path, "w") as f:
+        f.write("\n".join(code))
+    binf = path[:-4] + ".bin"
+    p = subprocess.run([TIASM, "-t80", "-b", path, binf], capture_output=True, text=True)
+    if p.returncode != 0:
+        print("FAIL lib%d: tiasm: %s" % (model, p.stderr))
+        return 1
+    enter = 6 if model == 86 else 5
+    p = subprocess.run([TIRUN, "--model", str(model), "--keys", "ENTER,0x8F", "--screen", "--print-hl", binf],
+                       capture_output=True, text=True)
+    cols = 21 if model == 86 else 16
+    text_out = ("Hi there\n0 -32768 32767\n-1,10,9 line\nbreak\n*the bottom line wraps and scrolls"
+                "%d143\n" % enter)
+    if p.returncode != 0 or not p.stdout.startswith(text_out) or not p.stdout.endswith("0\n"):
+        print("FAIL lib%d: status %d\n%s\n%s" % (model, p.returncode, p.stdout, p.stderr))
+        return 1
+    rows = [line[1:-1] for line in p.stdout.split("\n") if line.startswith("|")]
+    if len(rows) != 8 or any(len(r) != cols for r in rows):
+        print("FAIL lib%d: screen %r" % (model, rows))
+        return 1
+    # The text written at row 7 wraps and scrolls the screen; the last puts
+    # leaves an empty bottom row; the '*' at column 3 of row 5 moved up with it.
+    tail = "the bottom line wraps and scrolls%d143" % enter
+    wrapped = [tail[i:i + cols] for i in range(0, len(tail), cols)]
+    want_bottom = [w.ljust(cols) for w in wrapped] + [" " * cols]
+    if rows[8 - len(want_bottom):] != want_bottom or rows[5 - len(want_bottom) + 1][3] != "*":
+        print("FAIL lib%d: screen\n%s" % (model, "\n".join(rows)))
+        return 1
+    print("ok   lib%d" % model)
+    return 0
+
+
+failed = 0
+runs = 0
+all_vecs = vectors()
+CHUNK = 900
+for k in range(0, len(all_vecs), CHUNK):
+    runs += 1
+    failed += build_and_run("vec86_%d" % (k // CHUNK), 86, all_vecs[k:k + CHUNK])
+# The TI-83 with a sample of every routine.
+runs += 1
+failed += build_and_run("vec83", 83, all_vecs[::9])
+for model in (86, 83):
+    runs += 3
+    failed += library_test(model)
+    failed += case_test(model)
+    failed += startup_test(model)
+print("%d passed, %d failed" % (runs - failed, failed))
+sys.exit(1 if failed else 0)
