@@ -21,3 +21,9 @@ awk -v t="$tstates" -v ns="$ns" 'BEGIN {
   s = ns / 1e9
   printf "tirun: %d T-states in %.3f s = %.1f million T-states/s (goal: 50)\n", t, s, t / s / 1e6
 }'
+
+# Sizes of the run-time routines and of the calc.h library.
+if [ -x "$build/bin/tiasm" ]; then
+  top=$(cd "$(dirname "$0")/.." && pwd)
+  python3 "$top/bench/runtime_sizes.py" "$build/bin/tiasm" "$top/runtime"
+fi
