@@ -13,6 +13,12 @@ std::string_view var_name(std::string_view arg) {
 ReadStatus read_input(const std::string& path, std::size_t max_size, Bytes& out) {
   std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return ReadStatus::cannot_open;
+  // A directory opens on Linux but is no input file: it cannot be opened as one.
+  struct stat st {};
+  if (fstat(fileno(in), &st) != 0 || S_ISDIR(st.st_mode)) {
+    std::fclose(in);
+    return ReadStatus::cannot_open;
+  }
   out.clear();
   unsigned char chunk[4096];
   ReadStatus status = ReadStatus::ok;

@@ -207,7 +207,7 @@ def group_refusals():
             (["d/"], None, p["bad_name"] % ""),
             (["MISSING"], None, "Cannot open the input file MISSING" + p["in_ext"]),
             (["nodir/GAME"], None, "Cannot open the input file nodir/GAME" + p["in_ext"]),
-            (["GAME"], input_is_dir("GAME"), "Cannot read the input file GAME" + p["in_ext"]),
+            (["GAME"], input_is_dir("GAME"), "Cannot open the input file GAME" + p["in_ext"]),
             (["GAME"], with_input("GAME", b"\x00" * (p["max"] + 1)),
              too_large % ("GAME" + p["in_ext"], p["max"])),
             (["GAME"], output_is_dir("GAME"), "Cannot open the output file GAME" + p["out_ext"]),
