@@ -226,6 +226,8 @@ void addmac() {
   // searchable to its end.
   int need = static_cast<int>(strlen(sname) + 1 + strlen(line + lptr) + 1);
   if (macptr + need > MACMAX) {
+    while (gch()) {
+    }
     error("macro table full");
     kill();
     return;

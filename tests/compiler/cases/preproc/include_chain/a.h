@@ -1,0 +1,3 @@
+int a1;
+#include "b.h"
+int a2;

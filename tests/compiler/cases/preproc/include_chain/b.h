@@ -1,0 +1,3 @@
+int b1;
+#include "c.h"
+int b2;

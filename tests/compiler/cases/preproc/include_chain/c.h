@@ -1,0 +1,3 @@
+int c1;
+#include "d.h"
+int c2;

@@ -1,0 +1,4 @@
+#line 5 "x.c"
+int x;
+# anything else
+int y;

@@ -1,0 +1,3 @@
+#define abcdefgh 5
+char s[abcdefghijk];
+char t[abcdefgh];

@@ -1,0 +1,2 @@
+#undef DBG
+int one;

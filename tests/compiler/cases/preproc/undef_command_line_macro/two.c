@@ -1,0 +1,4 @@
+#ifdef DBG
+int leaked;
+#endif
+int two;

@@ -1,0 +1,6 @@
+#endif
+#else
+int x;
+#if 0
+int y;
+#endif

@@ -1,0 +1,11 @@
+extern char buf[];
+char brackets[];
+int a0[0];
+static int s;
+extern e;
+static t;
+int *pa[4];
+char *ps[4];
+int ;
+char h[0x10], o[010];
+int after;

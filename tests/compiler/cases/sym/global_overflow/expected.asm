@@ -1,0 +1,167 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+;int g146;
+;        ^
+;******  global symbol table overflow  ******
+; data segment
+; Temporary data stored in Text Memory
+g000:	.ds	2
+g001:	.ds	2
+g002:	.ds	2
+g003:	.ds	2
+g004:	.ds	2
+g005:	.ds	2
+g006:	.ds	2
+g007:	.ds	2
+g008:	.ds	2
+g009:	.ds	2
+g010:	.ds	2
+g011:	.ds	2
+g012:	.ds	2
+g013:	.ds	2
+g014:	.ds	2
+g015:	.ds	2
+g016:	.ds	2
+g017:	.ds	2
+g018:	.ds	2
+g019:	.ds	2
+g020:	.ds	2
+g021:	.ds	2
+g022:	.ds	2
+g023:	.ds	2
+g024:	.ds	2
+g025:	.ds	2
+g026:	.ds	2
+g027:	.ds	2
+g028:	.ds	2
+g029:	.ds	2
+g030:	.ds	2
+g031:	.ds	2
+g032:	.ds	2
+g033:	.ds	2
+g034:	.ds	2
+g035:	.ds	2
+g036:	.ds	2
+g037:	.ds	2
+g038:	.ds	2
+g039:	.ds	2
+g040:	.ds	2
+g041:	.ds	2
+g042:	.ds	2
+g043:	.ds	2
+g044:	.ds	2
+g045:	.ds	2
+g046:	.ds	2
+g047:	.ds	2
+g048:	.ds	2
+g049:	.ds	2
+g050:	.ds	2
+g051:	.ds	2
+g052:	.ds	2
+g053:	.ds	2
+g054:	.ds	2
+g055:	.ds	2
+g056:	.ds	2
+g057:	.ds	2
+g058:	.ds	2
+g059:	.ds	2
+g060:	.ds	2
+g061:	.ds	2
+g062:	.ds	2
+g063:	.ds	2
+g064:	.ds	2
+g065:	.ds	2
+g066:	.ds	2
+g067:	.ds	2
+g068:	.ds	2
+g069:	.ds	2
+g070:	.ds	2
+g071:	.ds	2
+g072:	.ds	2
+g073:	.ds	2
+g074:	.ds	2
+g075:	.ds	2
+g076:	.ds	2
+g077:	.ds	2
+g078:	.ds	2
+g079:	.ds	2
+g080:	.ds	2
+g081:	.ds	2
+g082:	.ds	2
+g083:	.ds	2
+g084:	.ds	2
+g085:	.ds	2
+g086:	.ds	2
+g087:	.ds	2
+g088:	.ds	2
+g089:	.ds	2
+g090:	.ds	2
+g091:	.ds	2
+g092:	.ds	2
+g093:	.ds	2
+g094:	.ds	2
+g095:	.ds	2
+g096:	.ds	2
+g097:	.ds	2
+g098:	.ds	2
+g099:	.ds	2
+g100:	.ds	2
+g101:	.ds	2
+g102:	.ds	2
+g103:	.ds	2
+g104:	.ds	2
+g105:	.ds	2
+g106:	.ds	2
+g107:	.ds	2
+g108:	.ds	2
+g109:	.ds	2
+g110:	.ds	2
+g111:	.ds	2
+g112:	.ds	2
+g113:	.ds	2
+g114:	.ds	2
+g115:	.ds	2
+g116:	.ds	2
+g117:	.ds	2
+g118:	.ds	2
+g119:	.ds	2
+g120:	.ds	2
+g121:	.ds	2
+g122:	.ds	2
+g123:	.ds	2
+g124:	.ds	2
+g125:	.ds	2
+g126:	.ds	2
+g127:	.ds	2
+g128:	.ds	2
+g129:	.ds	2
+g130:	.ds	2
+g131:	.ds	2
+g132:	.ds	2
+g133:	.ds	2
+g134:	.ds	2
+g135:	.ds	2
+g136:	.ds	2
+g137:	.ds	2
+g138:	.ds	2
+g139:	.ds	2
+g140:	.ds	2
+g141:	.ds	2
+g142:	.ds	2
+g143:	.ds	2
+g144:	.ds	2
+g145:	.ds	2
+
+;1 error(s) in compilation
+;	literal pool:0
+;	global pool:2072
+;	Macro pool:36
+.end

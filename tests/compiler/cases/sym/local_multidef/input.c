@@ -1,0 +1,6 @@
+f(a)
+int a;
+{
+	int a;
+	char b, b;
+}

@@ -1,0 +1,77 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+f:
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+	dec	sp
+; char l48;
+;         ^
+;******  local symbol table overflow  ******
+_1:
+	ex	de,hl
+	ld	hl,48
+	add	hl,sp
+	ld	sp,hl
+	ex	de,hl
+	ret
+; data segment
+; Temporary data stored in Text Memory
+
+;1 error(s) in compilation
+;	literal pool:0
+;	global pool:42
+;	Macro pool:36
+.end

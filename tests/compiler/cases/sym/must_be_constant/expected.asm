@@ -1,0 +1,33 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+;char a['x'];
+;       ^
+;******  must be constant  ******
+;char a['x'];
+;       ^
+;******  missing bracket  ******
+;]
+;char a['x'];
+;       ^
+;******  missing semicolon  ******
+;char a['x'];
+;       ^
+;******  illegal function or declaration  ******
+; data segment
+; Temporary data stored in Text Memory
+a:	.ds	1
+b:	.ds	2
+
+;4 error(s) in compilation
+;	literal pool:0
+;	global pool:56
+;	Macro pool:36
+.end
