@@ -4,7 +4,9 @@
 # its argument vector, its working directory, where its standard input and
 # output point, and the regular files lying in the toolchain folder ($FAKE_TOP)
 # at that moment. Then it writes the file the next step needs.
-#   FAKE_FAIL=NAME:CODE   the program NAME ends with CODE (after its output)
+#   FAKE_FAIL=NAME:CODE[:WORD]  the program NAME ends with CODE (after its
+#                         output); with WORD, only a run that has WORD among
+#                         its arguments
 #   FAKE_NOOUT=NAME       the program NAME writes nothing
 import json
 import os
@@ -59,6 +61,6 @@ if os.environ.get("FAKE_NOOUT") != me:
     elif me == "DEVPAC83.COM":
         copy(args[0] + ".bin", args[0] + ".83p", "; devpac83")
 
-fail = os.environ.get("FAKE_FAIL", "")
-if fail.startswith(me + ":"):
-    sys.exit(int(fail.split(":")[1]))
+fail = os.environ.get("FAKE_FAIL", "").split(":")
+if fail[0] == me and (len(fail) < 3 or fail[2] in args):
+    sys.exit(int(fail[1]))

@@ -235,6 +235,15 @@ CHAIN = [
     case("compiler fails", ["-nologo", "-c86", "game.c", "b.c"], 1, out="game.c:\n", runs=CHAIN86[:2],
          files=("game.c", "b.c"), left=["b.c", "game.asm", "game.c", "game.i"],
          env={"FAKE_FAIL": "DRAV.EXE:1"}, files_seen=False),
+    # Each file is built to its end before the next one starts; the first
+    # failure stops the build there.
+    case("second file fails after the first is built", ["-nologo", "-c86", "a.c", "b.c", "c.c"], 1,
+         out="a.c:\nb.c:\n", runs=chain("a") + chain("b")[:2], files=("a.c", "b.c", "c.c"),
+         left=["a.86p", "a.c", "b.asm", "b.c", "b.i", "c.c"], env={"FAKE_FAIL": "DRAV.EXE:1:b.i"},
+         files_seen=False),
+    case("keep and noopt, assembler fails", ["-nologo", "-keep", "-noopt", "-c86", "game.c"], 6,
+         out="game.c:\n", runs=CHAIN86[:2] + ["ASM: ASM/TASM.EXE -t80 -b $T/game.asm $T/game [game.asm game.c game.i]"],
+         left=["game", "game.asm", "game.c", "game.i", "game.lst"], env={"FAKE_FAIL": "TASM.EXE:6"}),
     case("preprocessor fails", ["-nologo", "-c86", "game.c"], 9, out="game.c:\n", runs=CHAIN86[:1],
          left=["game.c", "game.i"], env={"FAKE_FAIL": "DCPP.EXE:9"}),
     case("optimizer fails", ["-nologo", "-c86", "game.c"], 4, out="game.c:\n", runs=CHAIN86[:3],
