@@ -14,9 +14,9 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <fstream>
+#include <fcntl.h>
 #include <memory>
-#include <sstream>
+#include <sys/stat.h>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -140,6 +140,58 @@ bool readChar(sv s, size_t& i, int& ch) {
     }
 }
 
+// Names to numbers: an open-addressing hash table over string views that
+// stay valid for the whole run (they point into the source texts).
+class NameTable {
+public:
+    NameTable() : slots_(1 << 12) {}
+    // The number stored for `name`, or -1.
+    int32_t find(sv name) const {
+        uint64_t h = hash(name);
+        for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.value < 0) return -1;
+            if (s.hash == h && s.name == name) return s.value;
+        }
+    }
+    // Stores `value` for a new name; returns the number already stored, or -1.
+    int32_t insert(sv name, int32_t value) {
+        if ((used_ + 1) * 2 > slots_.size()) grow();
+        uint64_t h = hash(name);
+        for (size_t i = h & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            Slot& s = slots_[i];
+            if (s.value < 0) {
+                s = Slot{name, h, value};
+                used_++;
+                return -1;
+            }
+            if (s.hash == h && s.name == name) return s.value;
+        }
+    }
+
+private:
+    struct Slot {
+        sv name;
+        uint64_t hash = 0;
+        int32_t value = -1;
+    };
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+    static uint64_t hash(sv s) {
+        uint64_t h = 1469598103934665603ULL;
+        for (char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+        return h ^ (h >> 29);
+    }
+    void grow() {
+        std::vector<Slot> old;
+        old.swap(slots_);
+        slots_.assign(old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.value >= 0) insert(s.name, s.value);
+    }
+};
+
 struct SourceFile {
     std::string path;  // as opened
     std::string text;
@@ -186,7 +238,6 @@ enum EvalMode { QUIET, STRICT1, FINAL };
 class Assembler {
 public:
     explicit Assembler(std::ostream& err) : err_(err) {
-        symIndex_.reserve(1 << 14);
         stmts_.reserve(1 << 16);
     }
     bool run(const std::string& source);
@@ -203,7 +254,7 @@ private:
     std::unordered_map<std::string, uint32_t> fileByPath_;
     std::deque<std::string> arena_;  // texts made by #define substitution
     std::unordered_map<sv, std::string> defines_;
-    std::unordered_map<sv, int32_t> symIndex_;
+    NameTable symIndex_;
     std::vector<Symbol> syms_;
     std::vector<Stmt> stmts_;
     std::vector<sv> opsTmp_;
@@ -269,6 +320,7 @@ private:
     EvalMode mode_;
     uint32_t file_, line_;
     bool fail_ = false;
+    int depth_ = 0;  // nesting of unary operators and parentheses
 
     void skip() {
         while (i_ < s_.size() && isBlank(s_[i_])) i_++;
@@ -358,6 +410,13 @@ private:
     int32_t unary() {
         skip();
         if (i_ >= s_.size()) return bad(), 0;
+        if (depth_ >= 200) return bad("expression nested too deeply"), 0;
+        depth_++;
+        int32_t v = unaryInner();
+        depth_--;
+        return v;
+    }
+    int32_t unaryInner() {
         char c = s_[i_];
         if (c == '-') { i_++; return wrap(-static_cast<int64_t>(unary())); }
         if (c == '+') { i_++; return unary(); }
@@ -460,8 +519,8 @@ bool Assembler::eval(sv expr, int32_t pc, EvalMode mode, uint32_t file, uint32_t
 // set); in STRICT1 mode the value must be known by now; in FINAL mode it must
 // exist somewhere.
 bool Assembler::lookup(sv name, EvalMode mode, uint32_t file, uint32_t line, int32_t& out, bool& unknown) {
-    auto it = symIndex_.find(name);
-    if (it == symIndex_.end()) {
+    int32_t index = symIndex_.find(name);
+    if (index < 0) {
         if (mode == QUIET) {
             unknown = true;
         } else if (mode == STRICT1) {
@@ -471,7 +530,7 @@ bool Assembler::lookup(sv name, EvalMode mode, uint32_t file, uint32_t line, int
         }
         return false;
     }
-    Symbol& s = syms_[it->second];
+    Symbol& s = syms_[static_cast<size_t>(index)];
     switch (s.state) {
     case S_DEFINED:
         out = s.value;
@@ -494,7 +553,7 @@ bool Assembler::lookup(sv name, EvalMode mode, uint32_t file, uint32_t line, int
         bool unk = false;
         int32_t v = 0;
         bool ok = eval(s.expr, s.pc, mode == STRICT1 ? QUIET : FINAL, s.file, s.line, v, unk);
-        Symbol& s2 = syms_[symIndex_[name]];
+        Symbol& s2 = syms_[static_cast<size_t>(index)];
         if (ok) {
             s2.state = S_DEFINED;
             s2.value = v;
@@ -518,27 +577,35 @@ bool Assembler::lookup(sv name, EvalMode mode, uint32_t file, uint32_t line, int
 int Assembler::loadFile(const std::string& path, uint32_t fromFile, uint32_t fromLine, bool isMain) {
     auto it = fileByPath_.find(path);
     if (it != fileByPath_.end()) return static_cast<int>(it->second);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (isMain)
-            err_ << "tiasm: error: cannot open '" << path << "': " << std::strerror(errno) << '\n';
-        else
-            error(fromFile, fromLine, "cannot open include file '" + path + "'");
-        errors_ += isMain;
-        return -1;
+    std::string text;
+    int err = 0;
+    int fd = open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        err = errno;
+    } else {
+        struct stat st;
+        if (fstat(fd, &st) == 0 && st.st_size > 0) text.reserve(static_cast<size_t>(st.st_size));
+        char buf[1 << 16];
+        for (;;) {
+            ssize_t n = read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            text.append(buf, static_cast<size_t>(n));
+        }
+        close(fd);
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
+    if (err) {
         if (isMain) {
-            err_ << "tiasm: error: cannot read '" << path << "'\n";
+            err_ << "tiasm: error: cannot open '" << path << "': " << std::strerror(err) << '\n';
             errors_++;
         } else {
-            error(fromFile, fromLine, "cannot read include file '" + path + "'");
+            error(fromFile, fromLine, "cannot open include file '" + path + "': " + std::strerror(err));
         }
         return -1;
     }
-    files_.push_back(SourceFile{path, ss.str()});
+    stmts_.reserve(stmts_.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    files_.push_back(SourceFile{path, std::move(text)});
     uint32_t idx = static_cast<uint32_t>(files_.size() - 1);
     fileByPath_.emplace(path, idx);
     return static_cast<int>(idx);
@@ -618,9 +685,9 @@ void Assembler::pass1Line(uint32_t file, uint32_t lineNo, sv line, std::vector<C
 }
 
 void Assembler::defineLabel(const Stmt& st, sv name, int32_t value) {
-    auto [it, inserted] = symIndex_.emplace(name, static_cast<int32_t>(syms_.size()));
-    if (!inserted) {
-        const Symbol& old = syms_[it->second];
+    int32_t existing = symIndex_.insert(name, static_cast<int32_t>(syms_.size()));
+    if (existing >= 0) {
+        const Symbol& old = syms_[static_cast<size_t>(existing)];
         error(st, "symbol '" + std::string(name) + "' already defined at " + files_[old.file].path + ":" +
                       std::to_string(old.line));
         return;
@@ -743,7 +810,7 @@ void Assembler::hashDirective(uint32_t file, uint32_t lineNo, sv text, std::vect
         if (active && (n.empty() || !isIdStart(n[0]) || n.size() != arg.size())) {
             error(file, lineNo, "#" + std::string(name) + " needs one name");
         }
-        bool def = defines_.count(n) || symIndex_.count(n);
+        bool def = defines_.count(n) || symIndex_.find(n) >= 0;
         bool want = equalsNoCase(name, "ifdef");
         conds.push_back(Cond{active && def == want, false, active, lineNo});
         return;
@@ -1190,7 +1257,7 @@ void Assembler::pass2() {
                 for (sv e : st.expr) {
                     char buf[8];
                     sv lw;
-                    if (!e.empty() && !symIndex_.count(e) && lowerWord(e, buf, sizeof buf, lw) &&
+                    if (!e.empty() && symIndex_.find(e) < 0 && lowerWord(e, buf, sizeof buf, lw) &&
                         registerKind(lw) != K_NONE)
                         bad = true;
                 }
@@ -1232,9 +1299,45 @@ void Assembler::pass2() {
 
 // ---------------------------------------------------------------- output
 
+bool isRegularOrMissing(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISLNK(st.st_mode);
+}
+
+// Removes a file left by an earlier run; anything but a plain file stays.
+void removeOutput(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) unlink(path.c_str());
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    size_t done = 0;
+    while (done < size) {
+        ssize_t w = write(fd, data + done, size - done);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return true;
+}
+
 // Writes `data` to `path` through a temporary file beside it, so that a
-// reader never sees a half-written file.
+// reader never sees a half-written file. A device or pipe (such as
+// /dev/null) is written in place instead.
 bool writeAtomically(const std::string& path, const char* data, size_t size, std::ostream& err) {
+    if (!isRegularOrMissing(path)) {
+        int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
+        bool ok = fd >= 0 && writeAll(fd, data, size);
+        int saved = errno;
+        if (fd >= 0 && close(fd) != 0 && ok) {
+            ok = false;
+            saved = errno;
+        }
+        if (!ok) err << "tiasm: error: cannot write '" << path << "': " << std::strerror(saved) << '\n';
+        return ok;
+    }
     std::string tmp = path + ".tmpXXXXXX";
     std::vector<char> name(tmp.begin(), tmp.end());
     name.push_back('\0');
@@ -1243,16 +1346,11 @@ bool writeAtomically(const std::string& path, const char* data, size_t size, std
         err << "tiasm: error: cannot create '" << path << "': " << std::strerror(errno) << '\n';
         return false;
     }
-    size_t done = 0;
-    while (done < size) {
-        ssize_t w = write(fd, data + done, size - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        done += static_cast<size_t>(w);
-    }
-    bool ok = done == size;
+    // mkstemp makes the file private; give it the usual permissions.
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
+    bool ok = writeAll(fd, data, size);
     int saved = errno;
     if (close(fd) != 0 && ok) {
         ok = false;
@@ -1263,7 +1361,7 @@ bool writeAtomically(const std::string& path, const char* data, size_t size, std
         saved = errno;
     }
     if (!ok) {
-        std::remove(name.data());
+        unlink(name.data());
         err << "tiasm: error: cannot write '" << path << "': " << std::strerror(saved) << '\n';
     }
     return ok;
@@ -1277,22 +1375,48 @@ bool Assembler::writeBinary(const std::string& path) {
 
 bool Assembler::writeListing(const std::string& path) {
     static const char HEX[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(stmts_.size() * 48);
-    uint32_t lastFile = 0;
-    auto hex4 = [&](int32_t v) {
-        for (int s = 12; s >= 0; s -= 4) out += HEX[(v >> s) & 15];
+    // At most this many characters for one statement's lines.
+    auto bound = [&](const Stmt& st) {
+        size_t bytes = (st.kind >= 0 || st.kind == T_DB || st.kind == T_DW) ? static_cast<size_t>(std::max(st.size, 0)) : 0;
+        return st.src.size() + files_[st.file].path.size() + 48 + (bytes / 4 + 1) * 28;
     };
+    size_t cap = 0;
+    for (const Stmt& st : stmts_) cap += bound(st);
+    std::string out;
+    out.resize(cap);
+    char* p = out.data();
+    auto hex4 = [&](int32_t v) {
+        for (int s = 12; s >= 0; s -= 4) *p++ = HEX[(v >> s) & 15];
+    };
+    auto byte = [&](uint8_t b) {
+        *p++ = HEX[b >> 4];
+        *p++ = HEX[b & 15];
+    };
+    auto text = [&](sv t) {
+        std::memcpy(p, t.data(), t.size());
+        p += t.size();
+    };
+    uint32_t lastFile = 0;
     for (const Stmt& st : stmts_) {
+        size_t used = static_cast<size_t>(p - out.data());
+        if (used + bound(st) > out.size()) {  // cannot happen: the whole was counted above
+            out.resize(used + bound(st) + out.size());
+            p = out.data() + used;
+        }
         if (st.file != lastFile) {
-            out += "; ";
-            out += files_[st.file].path;
-            out += '\n';
+            // Lines of another file follow (an include, or the includer again).
+            text("; ");
+            text(files_[st.file].path);
+            *p++ = '\n';
             lastFile = st.file;
         }
-        char num[16];
-        int len = std::snprintf(num, sizeof num, "%6u  ", st.line);
-        out.append(num, static_cast<size_t>(len));
+        // Line number, right-aligned in 6 columns.
+        char num[12];
+        int nd = 0;
+        for (uint32_t v = st.line; v > 0 || nd == 0; v /= 10) num[nd++] = static_cast<char>('0' + v % 10);
+        for (int i = nd; i < 6; i++) *p++ = ' ';
+        while (nd > 0) *p++ = num[--nd];
+        text("  ");
         bool shown = st.kind != T_SKIPPED && st.kind != T_ERROR;
         int32_t nbytes = (st.kind >= 0 || st.kind == T_DB || st.kind == T_DW) ? st.size : 0;
         if (shown && st.kind == T_EQU && st.symIndex >= 0 && syms_[static_cast<size_t>(st.symIndex)].state == S_DEFINED)
@@ -1300,35 +1424,32 @@ bool Assembler::writeListing(const std::string& path) {
         else if (shown)
             hex4(st.addr & 0xFFFF);
         else
-            out += "    ";
-        out += "  ";
+            text("    ");
+        text("  ");
         int32_t a = st.addr;
-        int32_t first = std::min(nbytes, 4);
         for (int32_t i = 0; i < 4; i++) {
-            if (i < first && a + i < 0x10000) {
-                out += HEX[mem_[static_cast<size_t>(a + i)] >> 4];
-                out += HEX[mem_[static_cast<size_t>(a + i)] & 15];
-                out += ' ';
+            if (i < nbytes && a + i < 0x10000) {
+                byte(mem_[static_cast<size_t>(a + i)]);
+                *p++ = ' ';
             } else {
-                out += "   ";
+                text("   ");
             }
         }
-        out += ' ';
-        out.append(st.src);
-        out += '\n';
+        *p++ = ' ';
+        text(st.src);
+        *p++ = '\n';
         for (int32_t i = 4; i < nbytes && a + i < 0x10000; i += 4) {
-            out += "        ";
+            text("        ");
             hex4((a + i) & 0xFFFF);
-            out += "  ";
+            *p++ = ' ';
             for (int32_t j = i; j < i + 4 && j < nbytes && a + j < 0x10000; j++) {
-                out += HEX[mem_[static_cast<size_t>(a + j)] >> 4];
-                out += HEX[mem_[static_cast<size_t>(a + j)] & 15];
-                out += ' ';
+                *p++ = ' ';
+                byte(mem_[static_cast<size_t>(a + j)]);
             }
-            while (!out.empty() && out.back() == ' ') out.pop_back();
-            out += '\n';
+            *p++ = '\n';
         }
     }
+    out.resize(static_cast<size_t>(p - out.data()));
     return writeAtomically(path, out.data(), out.size(), err_);
 }
 
@@ -1352,11 +1473,10 @@ int assembleFile(const std::string& source, const std::string& output, const std
     if (ok) ok = as.writeBinary(output);
     if (ok && !listing.empty()) {
         ok = as.writeListing(listing);
-        if (!ok) std::remove(output.c_str());
     }
     if (!ok) {
         // A binary from an earlier run must not pass for this one.
-        std::remove(output.c_str());
+        removeOutput(output);
         return 1;
     }
     return 0;

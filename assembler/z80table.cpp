@@ -7,10 +7,22 @@
 namespace tiasm {
 namespace {
 
+// Up to 8 characters packed into a number, first character lowest.
+uint64_t pack(std::string_view n) {
+    uint64_t k = 0;
+    for (size_t i = 0; i < n.size() && i < 8; i++)
+        k |= static_cast<uint64_t>(static_cast<unsigned char>(n[i])) << (8 * i);
+    return k;
+}
+
+// Home slot of a packed name in a table of `size` (a power of two) slots.
+size_t slotOf(uint64_t key, size_t size) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ULL) >> 40) & (size - 1); }
+
 struct Table {
     std::vector<Form> forms;
     std::vector<std::string> names;                      // mnemonic id -> name
     std::unordered_map<std::string_view, int> ids;        // name -> mnemonic id
+    std::vector<std::pair<uint64_t, int>> fast;           // packed name -> id, open addressing
     std::vector<int16_t> index;                           // (id, k1, k2) -> form
     Table();
     void add(const char* m, Kind k1, Enc e1, Kind k2, Enc e2, std::initializer_list<int> code);
@@ -206,6 +218,13 @@ Table::Table() {
             names.push_back(f.mnem);
         }
     }
+    fast.assign(512, {0, -1});
+    for (const auto& [name, id] : ids) {
+        uint64_t key = pack(name);
+        size_t i = slotOf(key, fast.size());
+        while (fast[i].second >= 0) i = (i + 1) & (fast.size() - 1);
+        fast[i] = {key, id};
+    }
     index.assign(names.size() * K_COUNT * K_COUNT, -1);
     for (size_t i = 0; i < forms.size(); i++) {
         const Form& f = forms[i];
@@ -232,8 +251,12 @@ int findForm(int mnemId, Kind k1, Kind k2) {
 
 int mnemonicId(std::string_view lowerName) {
     const Table& t = table();
-    auto it = t.ids.find(lowerName);
-    return it == t.ids.end() ? -1 : it->second;
+    if (lowerName.empty() || lowerName.size() > 8) return -1;
+    uint64_t key = pack(lowerName);
+    for (size_t i = slotOf(key, t.fast.size());; i = (i + 1) & (t.fast.size() - 1)) {
+        if (t.fast[i].second < 0) return -1;
+        if (t.fast[i].first == key) return t.fast[i].second;
+    }
 }
 
 namespace {
@@ -248,15 +271,18 @@ const char* const KIND_TEXT[K_COUNT] = {
 const char* kindText(Kind k) { return KIND_TEXT[k]; }
 
 Kind registerKind(std::string_view n) {
-    static const std::unordered_map<std::string_view, Kind> regs = [] {
-        std::unordered_map<std::string_view, Kind> m;
+    // Packed names of the register and condition kinds, filled once.
+    static const std::vector<std::pair<uint64_t, Kind>> regs = [] {
+        std::vector<std::pair<uint64_t, Kind>> v;
         for (int k = K_A; k <= K_M; k++)
-            if (k < K_IND_BC || k > K_IND_IY) m.emplace(KIND_TEXT[k], static_cast<Kind>(k));
-        return m;
+            if (k < K_IND_BC || k > K_IND_IY) v.emplace_back(pack(KIND_TEXT[k]), static_cast<Kind>(k));
+        return v;
     }();
-    if (n.size() > 3) return K_NONE;
-    auto it = regs.find(n);
-    return it == regs.end() ? K_NONE : it->second;
+    if (n.empty() || n.size() > 3) return K_NONE;
+    uint64_t key = pack(n);
+    for (const auto& [k, kind] : regs)
+        if (k == key) return kind;
+    return K_NONE;
 }
 
 Kind indirectKind(std::string_view n) {

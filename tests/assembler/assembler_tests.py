@@ -118,7 +118,7 @@ ERRORS = [
     ("\tbit 8,a\n", {}, "t.asm:1: error: bit number out of range: 8"),
     ("\tim 3\n", {}, "t.asm:1: error: interrupt mode out of range: 3"),
     ("\trst 7\n", {}, "t.asm:1: error: bad restart address: 7"),
-    ("\tnop\n#include \"missing.h\"\n", {}, "t.asm:2: error: cannot open include file 'missing.h'"),
+    ("\tnop\n#include \"missing.h\"\n", {}, "t.asm:2: error: cannot open include file 'missing.h': No such file or directory"),
     ("#include missing.h\n", {}, "t.asm:1: error: bad #include: the name must be written \"file\""),
     ("#include \"a.h\"\n", {"a.h": "\tnop\n\tld a,1000\n"}, "a.h:2: error: value out of 8-bit range: 1000"),
     ("#include \"t.asm\"\n", {}, "t.asm:1: error: #include nested too deeply"),
@@ -138,6 +138,8 @@ ERRORS = [
     ("#define A 1\n#define A 2\n", {}, "t.asm:2: error: 'A' already defined with another value"),
     ("1abc:\tnop\n", {}, "t.asm:1: error: bad label '1abc'"),
     ("\tld a,'ab'\n", {}, "t.asm:1: error: bad character constant"),
+    ("\tld a," + "(" * 100000 + "1" + ")" * 100000 + "\n", {}, "t.asm:1: error: expression nested too deeply"),
+    ("\tld a," + "-" * 100000 + "1\n", {}, "t.asm:1: error: expression nested too deeply"),
 ]
 
 
@@ -212,6 +214,17 @@ def test_cli():
     with tempfile.TemporaryDirectory() as d:
         r = run_tiasm(d, {"a.asm": "\tnop\n"}, args=["-t80", "-b", "a.asm", "nodir/a.bin"])
         check(r.returncode == 1 and "tiasm: error: cannot create 'nodir/a.bin'" in r.stderr, f"unwritable output: {r.stderr}")
+    # A device is written in place, never replaced; a directory is never removed.
+    with tempfile.TemporaryDirectory() as d:
+        r = run_tiasm(d, {"a.asm": "\tnop\n"}, args=["-t80", "-b", "a.asm", "/dev/null"])
+        check(r.returncode == 0 and os.path.exists("/dev/null") and not os.path.isfile("/dev/null"), "output to /dev/null")
+        os.mkdir(os.path.join(d, "out"))
+        r = run_tiasm(d, {"a.asm": "\tnop\n"}, args=["-t80", "-b", "a.asm", "out"])
+        check(r.returncode == 1 and os.path.isdir(os.path.join(d, "out")) and "cannot write 'out'" in r.stderr,
+              f"output onto a directory: {r.stderr}")
+        r = run_tiasm(d, {"b.asm": "\tfoo\n"}, args=["-t80", "-b", "b.asm", "out"])
+        check(r.returncode == 1 and os.path.isdir(os.path.join(d, "out")), "failed run keeps a directory named as output")
+        check(not [n for n in os.listdir(d) if ".tmp" in n], "no temporaries left")
     print("cli cases pass" if ok else "cli cases fail")
     return ok
 
@@ -227,6 +240,12 @@ STAND_INS = {
 }
 
 
+# Cases whose output is not meant to be assembled, with the reason.
+NOT_ASSEMBLY = {
+    "preproc/asm_block": "its #asm block copies lines that are not assembly, to show they pass unchanged",
+}
+
+
 def test_golden():
     cases = sorted(glob.glob(os.path.join(ROOT, "tests", "compiler", "cases", "**", "expected.asm"), recursive=True))
     runtime = os.path.join(ROOT, "runtime")
@@ -238,6 +257,11 @@ def test_golden():
         status_file = os.path.join(os.path.dirname(path), "expected.status")
         if os.path.exists(status_file) and open(status_file).read().strip() not in ("", "0"):
             skipped += 1  # the compiler reported errors: such a file is never assembled
+            continue
+        case = os.path.relpath(os.path.dirname(path), os.path.join(ROOT, "tests", "compiler", "cases"))
+        if case in NOT_ASSEMBLY:
+            print(f"skipped {case}: {NOT_ASSEMBLY[case]}")
+            skipped += 1
             continue
         with tempfile.TemporaryDirectory() as d:
             files = dict(support)
@@ -251,7 +275,7 @@ def test_golden():
         if r.returncode != 0 or r.stderr or size == 0:
             print(f"FAIL {os.path.relpath(path, ROOT)}: status {r.returncode}, {size} bytes\n{r.stderr}")
             failed += 1
-    print(f"{len(cases) - skipped - failed} golden outputs assemble, {failed} fail, {skipped} skipped (compile errors)")
+    print(f"{len(cases) - skipped - failed} golden outputs assemble, {failed} fail, {skipped} skipped")
     return failed == 0
 
 
