@@ -98,6 +98,7 @@ static void compile(const char *name, int smacptr) {
   quote[1] = 0;
   ncmp = errcnt = stkp = litptr = swstp = skiplevel = iflevel = inclsp = 0;
   macptr = smacptr;
+  rehashmac();
   input2 = nullptr;
   cmode = 1;
   glbflag = 1;

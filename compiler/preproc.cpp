@@ -22,6 +22,8 @@ constexpr int MAXPASSES = 32;
 constexpr int MAXDEPTH = 64;
 static int depth;
 
+static void indexmac(int pos);
+
 void preprocess() {
   if (depth >= MAXDEPTH) {
     // Too many directives waiting for their names: take the next line raw.
@@ -232,10 +234,12 @@ void addmac() {
     kill();
     return;
   }
+  int start = macptr;
   for (int k = 0; sname[k]; k++) putmac(sname[k]);
   putmac(0);
   while (putmac(gch())) {
   }
+  indexmac(start);
   if (macptr > MACMAX - 1) error("macro table full");
 }
 
@@ -261,15 +265,43 @@ int putmac(int c) {
   return c;
 }
 
-int findmac(const char *sname) {
+// The macro table is searched through a fixed hash index of entry
+// positions (each name has at most one live entry: a redefinition deletes
+// the old one, and deleted names no longer compare equal).
+constexpr int MACHASHSZ = 4096;  // more slots than entries fit in macq
+static int machash[MACHASHSZ];   // entry position + 1, 0 for an empty slot
+
+static unsigned hashname(const char *s) {
+  unsigned h = 0;
+  for (int k = 0; k < NAMEMAX && s[k]; k++) h = h * 31 + static_cast<unsigned char>(s[k]);
+  return h & (MACHASHSZ - 1);
+}
+
+static void indexmac(int pos) {
+  unsigned h = hashname(macq + pos);
+  while (machash[h]) h = (h + 1) & (MACHASHSZ - 1);
+  machash[h] = pos + 1;
+}
+
+void rehashmac() {
+  memset(machash, 0, sizeof machash);
   int k = 0;
   while (k < macptr) {
-    int found = astreq(sname, macq + k, NAMEMAX);
+    indexmac(k);
     while (k < macptr && macq[k]) k++;  // the name
     k++;
-    if (found) return k;
     while (k < macptr && macq[k]) k++;  // the body
     k++;
+  }
+}
+
+int findmac(const char *sname) {
+  for (unsigned h = hashname(sname); machash[h]; h = (h + 1) & (MACHASHSZ - 1)) {
+    int pos = machash[h] - 1;
+    if (pos < macptr && astreq(sname, macq + pos, NAMEMAX)) {
+      while (pos < macptr && macq[pos]) pos++;
+      return pos + 1;
+    }
   }
   return 0;
 }

@@ -18,6 +18,7 @@ void doundef();
 void delmac(int mp);
 int putmac(int c);
 int findmac(const char *sname);
+void rehashmac();
 void doinclude();
 FILE *fixiname();
 void doasm();
