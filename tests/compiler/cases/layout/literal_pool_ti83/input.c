@@ -1,0 +1,6 @@
+#name "Pool"
+main()
+{
+	puts("ab\tc");
+	puts("x" "y");
+}
