@@ -1,6 +1,8 @@
 // Source and output files, and reading physical lines.
 #include "io.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "data.h"
@@ -17,10 +19,22 @@ int checkname(const char *s) {
   return s[n - 2] == '.' && (s[n - 1] == 'c' || s[n - 1] == 'i');
 }
 
+// Opens a file to read source text from; a directory is not one.
+FILE *opensource(const char *name) {
+  FILE *fp = fopen(name, "r");
+  if (fp == nullptr) return nullptr;
+  struct stat st;
+  if (fstat(fileno(fp), &st) != 0 || S_ISDIR(st.st_mode)) {
+    fclose(fp);
+    return nullptr;
+  }
+  return fp;
+}
+
 int openin(const char *p) {
   fname = p;
   if (!checkname(p)) return 0;
-  input = fopen(p, "r");
+  input = opensource(p);
   if (input == nullptr) {
     pl("Open failure\n");
     return 0;
@@ -44,6 +58,20 @@ int openout() {
   }
   setvbuf(output, outbuf, _IOFBF, sizeof outbuf);
   kill();
+  return 1;
+}
+
+// Closes the assembly file.  A file that could not be written whole is
+// removed rather than left behind half written; returns 0 then.
+int closeout() {
+  int bad = ferror(output);
+  if (fclose(output) != 0) bad = 1;
+  output = nullptr;
+  if (bad) {
+    remove(fname.c_str());
+    pl("Write failure\n");
+    return 0;
+  }
   return 1;
 }
 

@@ -1,6 +1,7 @@
 // Source and output files, reading lines.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 int openin(const char *p);
@@ -12,3 +13,5 @@ void xinline();
 int inbyte();
 int inchar();
 void pl(const char *str);
+FILE *opensource(const char *name);
+int closeout();

@@ -131,8 +131,7 @@ static void compile(const char *name, int smacptr) {
   dumpglbs();
   errorsummary();
   trailer();
-  fclose(output);
-  output = nullptr;
+  if (!closeout()) errfile = 1;
   if (errs || errfile) errs = 1;
 }
 

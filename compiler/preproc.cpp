@@ -333,10 +333,10 @@ FILE *fixiname() {
   }
   name.pop_back();
   if (c == '"') {
-    FILE *fp = fopen(name.c_str(), "r");
+    FILE *fp = opensource(name.c_str());
     if (fp != nullptr) return fp;
   }
-  return fopen((std::string(inclib()) + name).c_str(), "r");
+  return opensource((std::string(inclib()) + name).c_str());
 }
 
 void doasm() {

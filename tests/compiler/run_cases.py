@@ -52,7 +52,7 @@ def run_case(drav, case):
     """Runs drav on a copy of the case; returns (stdout, stderr, status, {asm: bytes})."""
     with tempfile.TemporaryDirectory() as tmp:
         work = os.path.join(tmp, "case")
-        shutil.copytree(case, work, ignore=lambda d, names: [n for n in names if is_expectation(n)])
+        shutil.copytree(case, work, symlinks=True, ignore=lambda d, names: [n for n in names if is_expectation(n)])
         before = set()
         for root, _, files in os.walk(work):
             before.update(os.path.relpath(os.path.join(root, f), work) for f in files)

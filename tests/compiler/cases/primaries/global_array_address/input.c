@@ -1,0 +1,7 @@
+int a;
+char *q;
+char m[3];
+f()
+{
+	q = m;
+}

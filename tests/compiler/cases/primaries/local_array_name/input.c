@@ -1,0 +1,7 @@
+int a;
+char *q;
+f()
+{
+	int v[3];
+	q = v;
+}

@@ -1,0 +1,7 @@
+int a;
+char *q;
+f()
+{
+	int a;
+	a = 1;
+}

@@ -1,0 +1,7 @@
+int a;
+char *q;
+f()
+{
+	q = "ab"
+		"cd";
+}

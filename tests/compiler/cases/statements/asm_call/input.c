@@ -1,0 +1,5 @@
+int a, b;
+f()
+{
+	asm("\tnop\n" "\tdi\n");
+}

@@ -1,0 +1,5 @@
+int a, b;
+f()
+{
+	do a = a + 1; while (a < 10);
+}

@@ -1,0 +1,5 @@
+int a, b;
+f()
+{
+	for (; ; a = 1) continue;
+}

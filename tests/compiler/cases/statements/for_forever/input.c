@@ -1,0 +1,8 @@
+int a, b;
+f()
+{
+	for (;;) {
+		if (a) continue;
+		break;
+	}
+}

@@ -1,0 +1,52 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+f:
+	ld	hl,0
+	ld	(a),hl	;static
+_2:
+	ld	hl,(a)	;static
+	push	hl
+	ld	hl,(b)	;static
+	pop	de
+	call	_lt
+	ld	a,h
+	or	l
+	jp	nz,_4
+	jp	_5
+_3:
+	ld	hl,(a)	;static
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	ld	(a),hl	;static
+	jp	_2
+_4:
+	ld	hl,(b)	;static
+	push	hl
+	ld	hl,1
+	pop	de
+	call	_sub
+	ld	(b),hl	;static
+	jp	_3
+_5:
+_1:
+	ret
+; data segment
+; Temporary data stored in Text Memory
+a:	.ds	2
+b:	.ds	2
+
+;0 error(s) in compilation
+;	literal pool:0
+;	global pool:70
+;	Macro pool:36
+.end

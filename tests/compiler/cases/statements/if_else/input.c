@@ -1,0 +1,5 @@
+int a, b;
+f()
+{
+	if (a) b = 1; else b = 2;
+}

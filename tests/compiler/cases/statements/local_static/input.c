@@ -1,0 +1,6 @@
+int a, b;
+f()
+{
+	static int n;
+	n = 1;
+}

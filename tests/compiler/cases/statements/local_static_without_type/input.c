@@ -1,0 +1,5 @@
+int a, b;
+f()
+{
+	static n, m[3];
+}

@@ -1,0 +1,7 @@
+int a, b;
+f()
+{
+	register int r;
+	auto char c;
+	register q;
+}

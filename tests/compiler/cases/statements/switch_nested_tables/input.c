@@ -1,0 +1,11 @@
+int a, b;
+f()
+{
+	switch (a) {
+	case 1:
+		switch (b) {
+		case 7: ;
+		}
+	case 2: ;
+	}
+}

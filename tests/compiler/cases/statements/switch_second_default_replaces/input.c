@@ -1,0 +1,8 @@
+int a, b;
+f()
+{
+	switch (a) {
+	default: ;
+	default: ;
+	}
+}

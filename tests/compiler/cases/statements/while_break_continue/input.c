@@ -1,0 +1,8 @@
+int a, b;
+f()
+{
+	while (a) {
+		if (b) break;
+		continue;
+	}
+}
