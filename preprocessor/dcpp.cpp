@@ -28,7 +28,7 @@ namespace {
 
 constexpr size_t kMaxIncludeDepth = 200;
 constexpr int kMaxExpansionDepth = 200;     // nested argument expansions
-constexpr long long kMaxExpansionWork = 20'000'000;  // tokens made by expansions in one run
+constexpr long long kMaxExpansionWork = 1'000'000;  // tokens made by the expansions of one macro use
 constexpr size_t kWrapColumn = 120;  // the compiler reads lines of at most 149 characters
 
 struct Macro {
@@ -396,6 +396,7 @@ public:
                 continue;
             }
             flushPre(t);
+            if (!t.expanded) work_ = 0;
             if (directiveStart(t)) {
                 directive(t, false);
                 continue;
@@ -404,8 +405,21 @@ public:
                 emitLine(t.text);
                 continue;
             }
-            if (expand(t, in_, 0, true)) continue;
+            std::string post;
+            post.swap(t.post);
+            if (expand(t, in_, 0, true)) {
+                if (!post.empty() && !in_.empty() && in_.front().expanded) {
+                    // on the line of the expansion
+                    emitPost(post, in_.front().nl);
+                    in_.front().nl = false;
+                    in_.front().space = true;
+                } else {
+                    emitPost(post, false);
+                }
+                continue;
+            }
             emit(t);
+            emitPost(post, false);
         }
         if (col_ > 0) out_ += '\n';
         return out_;
@@ -506,19 +520,36 @@ private:
 
     // ------------------------------------------------------------ output
 
+    // Compiler switches of comments: those on lines of their own stay on a line
+    // of their own, the others stay on the line of their token.
     void flushPre(Tok& t) {
-        if (t.pre.empty()) return;
-        if (t.nl && col_ > 0) {
+        if (!t.pre.empty()) {
+            emitLine(t.pre);
+            t.pre.clear();
+        }
+    }
+
+    void emitPost(const std::string& post, bool newLine) {
+        if (post.empty()) return;
+        if (newLine && col_ > 0) {
             out_ += '\n';
             col_ = 0;
         }
         if (col_ > 0) out_ += ' ';
-        out_ += t.pre;
-        col_ += t.pre.size() + 1;
+        out_ += post;
+        col_ += post.size() + 1;
         prev_.clear();
-        t.pre.clear();
-        t.nl = false;
-        t.space = true;
+    }
+
+    // A token taken up by an expansion or a directive leaves its switches where it stood.
+    void flushSwitches(Tok& t) {
+        flushPre(t);
+        emitPost(t.post, t.nl);
+        if (!t.post.empty()) {
+            t.nl = false;
+            t.space = true;
+        }
+        t.post.clear();
     }
 
     static bool wouldPaste(const std::string& a, const std::string& b) {
@@ -570,6 +601,12 @@ private:
 
     void directive(const Tok& hash, bool inArgs) {
         std::vector<Tok> line = restOfLine();
+        for (auto& t : line) {
+            t.pre += t.post;
+            t.post.clear();
+            if (!t.pre.empty()) emitLine(t.pre);
+            t.pre.clear();
+        }
         if (line.empty()) return;  // the null directive
         const Tok& name = line[0];
         if (name.kind == Kind::Number) return;  // "# 12 "file"": a line marker, nothing to do
@@ -896,7 +933,7 @@ private:
                     fail(tok, "unterminated argument list invoking macro \"" + tok.text + "\"");
                 Tok t = pop(src);
                 if (main) {
-                    flushPre(t);
+                    flushSwitches(t);
                     if (directiveStart(t)) {
                         directive(t, true);
                         continue;
@@ -934,8 +971,11 @@ private:
 
         work_ += static_cast<long long>(body.size()) + 1;
         if (work_ > kMaxExpansionWork) fail(tok, "macro expansion too large");
+        std::map<const void*, Hide> united;  // the tokens of an argument share their hide sets
         for (auto& t : body) {
-            t.hide = unite(t.hide, hs);
+            Hide& h = united[t.hide.get()];
+            if (!h) h = unite(t.hide, hs);
+            t.hide = h;
             t.expanded = true;
             t.bol = t.nl = false;
             t.file = tok.file;

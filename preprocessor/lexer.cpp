@@ -183,7 +183,11 @@ std::vector<Tok> lex(const std::string& raw, int file) {
                     on = false;
                     ++m;
                 }
-                if (m < end && s[m] == 'C') pre += on ? "/*$C*/" : "/*$-C*/";
+                if (m < end && s[m] == 'C') {
+                    // It counts for the line it is on: after the tokens before it there.
+                    std::string& to = lineToks > 0 && !out.empty() ? out.back().post : pre;
+                    to += on ? "/*$C*/" : "/*$-C*/";
+                }
             }
             i = end + 2;
             space = true;

@@ -34,7 +34,8 @@ struct Tok {
     bool space = false;     // white space before the token
     bool nl = false;        // printed on a new output line
     bool expanded = false;  // came out of a macro expansion
-    std::string pre;        // compiler switch comments ("/*$C*/") seen just before the token
+    std::string pre;        // compiler switch comments ("/*$C*/") on lines of their own before the token
+    std::string post;       // compiler switch comments after the token on its line
     Hide hide;
 
     bool is(const char* s) const { return (kind == Kind::Punct || kind == Kind::Other) && text == s; }

@@ -1,0 +1,4 @@
+int v = aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa +
+bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb +
+aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb + aaaaaaaaaa + bbbbbbbbbbbbbbbb +
+"a string of forty characters, never cut";

@@ -1,0 +1,4 @@
+#ifndef GUARDED
+#define GUARDED 6
+int from_guarded;
+#endif

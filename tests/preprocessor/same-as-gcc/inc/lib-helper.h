@@ -1,0 +1,1 @@
+int from_lib_helper;

@@ -1,0 +1,2 @@
+#define LIB2 4
+int from_lib2;

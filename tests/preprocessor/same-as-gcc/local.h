@@ -1,0 +1,2 @@
+#define LOCAL 1
+int from_local;

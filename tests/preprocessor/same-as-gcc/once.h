@@ -1,0 +1,3 @@
+#pragma once
+#define ONCE 5
+int from_once;

@@ -1,0 +1,2 @@
+#define DEEP 3
+#include "deeper.h"
