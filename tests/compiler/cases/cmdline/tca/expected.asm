@@ -10,6 +10,17 @@
 ; text segment
 ;int x; /* count */
 ;char c;
+;main()
+main:
+;{
+;	f(1);
+	ld	hl,1
+	push	hl
+	call	f
+	pop	bc
+;}
+_1:
+	ret
 ; data segment
 ; Temporary data stored in Text Memory
 x:	.ds	2
@@ -17,6 +28,6 @@ c:	.ds	1
 
 ;0 error(s) in compilation
 ;	literal pool:0
-;	global pool:56
+;	global pool:84
 ;	Macro pool:36
 .end

@@ -1,3 +1,7 @@
 int x; /* count */
 
 char c;
+main()
+{
+	f(1);
+}

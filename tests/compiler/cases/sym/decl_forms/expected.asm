@@ -19,9 +19,10 @@ ps:	.ds	4
 h:	.ds	16
 o:	.ds	8
 after:	.ds	2
+cp:	.ds	2
 
 ;0 error(s) in compilation
 ;	literal pool:0
-;	global pool:182
+;	global pool:196
 ;	Macro pool:36
 .end

@@ -9,3 +9,4 @@ char *ps[4];
 int ;
 char h[0x10], o[010];
 int after;
+char*cp;
