@@ -220,17 +220,32 @@ enum StmtKind : int16_t {
     T_ERROR = -9,  // had an error in pass 1
 };
 
+// One source line. Kept small: there is one for every line assembled.
 struct Stmt {
-    uint32_t file;
-    uint32_t line;
-    sv src;       // the source line, for the listing
-    sv ops;       // operand text (directives), after #define substitution
-    sv expr[2];   // expressions of the two operands (instructions)
-    int32_t addr; // location at the start of the statement
-    int32_t size; // bytes it occupies
-    int16_t kind; // form number, or a StmtKind
-    int16_t sym;  // .equ: unused; instructions: 1 when an operand was re-read as a symbol
-    int32_t symIndex = -1;  // .equ: the symbol
+    const char* srcPtr = nullptr;  // the source line, for the listing
+    const char* exprPtr[2] = {nullptr, nullptr};
+    uint32_t srcLen = 0;
+    uint32_t exprLen[2] = {0, 0};
+    uint32_t line = 0;
+    int32_t addr = 0;       // location at the start of the statement
+    int32_t size = 0;       // bytes it occupies
+    int32_t symIndex = -1;  // .equ: the symbol it defines
+    uint16_t file = 0;
+    int16_t kind = T_NONE;  // form number, or a StmtKind
+    bool sym = false;       // an operand was re-read as a symbol's name
+
+    Stmt(uint16_t f, uint32_t l, sv text, int32_t a, int16_t k)
+        : srcPtr(text.data()), srcLen(static_cast<uint32_t>(text.size())), line(l), addr(a), file(f), kind(k) {}
+    sv src() const { return sv(srcPtr, srcLen); }
+    // Instructions: the expressions of the two operands.
+    sv expr(int i) const { return sv(exprPtr[i], exprLen[i]); }
+    void setExpr(int i, sv e) {
+        exprPtr[i] = e.data();
+        exprLen[i] = static_cast<uint32_t>(e.size());
+    }
+    // Directives: the operand field, after #define substitution.
+    sv ops() const { return expr(0); }
+    void setOps(sv o) { setExpr(0, o); }
 };
 
 enum EvalMode { QUIET, STRICT1, FINAL };
@@ -577,6 +592,10 @@ bool Assembler::lookup(sv name, EvalMode mode, uint32_t file, uint32_t line, int
 int Assembler::loadFile(const std::string& path, uint32_t fromFile, uint32_t fromLine, bool isMain) {
     auto it = fileByPath_.find(path);
     if (it != fileByPath_.end()) return static_cast<int>(it->second);
+    if (files_.size() >= 0xFFFF) {
+        error(fromFile, fromLine, "too many include files");
+        return -1;
+    }
     std::string text;
     int err = 0;
     int fd = open(path.c_str(), O_RDONLY);
@@ -641,11 +660,11 @@ void Assembler::pass1Line(uint32_t file, uint32_t lineNo, sv line, std::vector<C
     sv code = line.substr(0, commentStart(line));
     sv t = trim(code);
     if (!t.empty() && t[0] == '#') {
-        stmts_.push_back(Stmt{file, lineNo, line, {}, {}, pc_, 0, active ? T_NONE : T_SKIPPED, 0});
+        stmts_.emplace_back(static_cast<uint16_t>(file), lineNo, line, pc_, active ? T_NONE : T_SKIPPED);
         hashDirective(file, lineNo, t, conds, depth, active);
         return;
     }
-    stmts_.push_back(Stmt{file, lineNo, line, {}, {}, pc_, 0, active ? T_NONE : T_SKIPPED, 0});
+    stmts_.emplace_back(static_cast<uint16_t>(file), lineNo, line, pc_, active ? T_NONE : T_SKIPPED);
     if (!active || t.empty()) return;
     Stmt& st = stmts_.back();
 
@@ -709,7 +728,7 @@ void Assembler::statement(Stmt& st, sv text, bool haveLabel, sv label) {
     if (isEqu) {
         sv expr = substitute(trim(text[0] == '=' ? text.substr(1) : text.substr(sp)));
         st.kind = T_EQU;
-        st.ops = expr;
+        st.setOps(expr);
         if (!haveLabel) {
             error(st, ".equ without a name");
             st.kind = T_ERROR;
@@ -939,7 +958,7 @@ void Assembler::directive(Stmt& st, sv dir, sv ops) {
     sv d;
     if (!lowerWord(dir, buf, sizeof buf, d)) d = "?";
     ops = substitute(ops);
-    st.ops = ops;
+    st.setOps(ops);
     if (d == ".db" || d == ".byte" || d == ".text") {
         st.kind = T_DB;
         splitOperands(ops, opsTmp_);
@@ -1122,7 +1141,7 @@ void Assembler::instruction(Stmt& st, sv mnem, sv ops) {
             if (form >= 0) {
                 if (t[0]) e[0] = a[0];
                 if (t[1]) e[1] = a[1];
-                st.sym = 1;
+                st.sym = true;
                 break;
             }
         }
@@ -1139,8 +1158,8 @@ void Assembler::instruction(Stmt& st, sv mnem, sv ops) {
         return;
     }
     st.kind = static_cast<int16_t>(form);
-    st.expr[0] = e[0];
-    st.expr[1] = e[1];
+    st.setExpr(0, e[0]);
+    st.setExpr(1, e[1]);
     advance(st, forms()[static_cast<size_t>(form)].size);
 }
 
@@ -1162,11 +1181,11 @@ void Assembler::encode(const Stmt& st) {
         Enc enc = f.enc[i];
         if (enc == E_NONE) continue;
         int32_t v = 0;
-        if (enc == E_DISP && st.expr[i].empty()) {
+        if (enc == E_DISP && st.expr(i).empty()) {
             v = 0;
         } else {
             bool unknown = false;
-            if (!eval(st.expr[i], st.addr, FINAL, st.file, st.line, v, unknown)) return;
+            if (!eval(st.expr(i), st.addr, FINAL, st.file, st.line, v, unknown)) return;
         }
         switch (enc) {
         case E_IMM8:
@@ -1215,7 +1234,7 @@ void Assembler::encode(const Stmt& st) {
 }
 
 void Assembler::dataList(const Stmt& st, bool words) {
-    splitOperands(st.ops, opsTmp_);
+    splitOperands(st.ops(), opsTmp_);
     int32_t addr = st.addr;
     for (sv it : opsTmp_) {
         if (!words && it[0] == '"') {
@@ -1253,16 +1272,17 @@ void Assembler::pass2() {
             if (st.sym) {
                 // An operand was read as a symbol because no register form fits:
                 // if that symbol does not exist, the form was simply wrong.
-                bool bad = false;
-                for (sv e : st.expr) {
+                sv missing;
+                for (sv e : {st.expr(0), st.expr(1)}) {
                     char buf[8];
                     sv lw;
                     if (!e.empty() && symIndex_.find(e) < 0 && lowerWord(e, buf, sizeof buf, lw) &&
                         registerKind(lw) != K_NONE)
-                        bad = true;
+                        missing = e;
                 }
-                if (bad) {
-                    error(st, "unknown operand form '" + std::string(trim(st.src.substr(0, commentStart(st.src)))) + "'");
+                if (!missing.empty()) {
+                    error(st, "unknown operand form for '" + forms()[static_cast<size_t>(st.kind)].mnem +
+                                  "' (or undefined symbol '" + std::string(missing) + "')");
                     continue;
                 }
             }
@@ -1270,7 +1290,7 @@ void Assembler::pass2() {
         } else if (st.kind == T_DB || st.kind == T_DW) {
             dataList(st, st.kind == T_DW);
         } else if (st.kind == T_DS) {
-            splitOperands(st.ops, opsTmp_);
+            splitOperands(st.ops(), opsTmp_);
             if (opsTmp_.size() == 2) {
                 int32_t fill = 0;
                 if (evalFinal(st, opsTmp_[1], fill)) {
@@ -1310,67 +1330,76 @@ void removeOutput(const std::string& path) {
     if (lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) unlink(path.c_str());
 }
 
-bool writeAll(int fd, const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-        ssize_t w = write(fd, data + done, size - done);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
+// An output file written through a temporary file beside it, renamed into
+// place at the end, so that a reader never sees a half-written file. A
+// device or pipe (such as /dev/null) is written in place instead.
+class OutputFile {
+public:
+    OutputFile(const std::string& path, std::ostream& err) : path_(path), err_(err) {
+        if (!isRegularOrMissing(path)) {
+            fd_ = open(path.c_str(), O_WRONLY | O_TRUNC);
+            if (fd_ < 0) fail(errno, "cannot write");
+            return;
         }
-        done += static_cast<size_t>(w);
+        std::string tmp = path + ".tmpXXXXXX";
+        tmp_.assign(tmp.begin(), tmp.end());
+        tmp_.push_back('\0');
+        fd_ = mkstemp(tmp_.data());
+        if (fd_ < 0) {
+            tmp_.clear();
+            fail(errno, "cannot create");
+            return;
+        }
+        // mkstemp makes the file private; give it the usual permissions.
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd_, 0666 & ~mask);
     }
-    return true;
-}
+    ~OutputFile() {
+        if (fd_ >= 0) close(fd_);
+        if (!tmp_.empty()) unlink(tmp_.data());
+    }
+    bool write(const char* data, size_t size) {
+        while (ok_ && size > 0) {
+            ssize_t w = ::write(fd_, data, size);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) return fail(errno, "cannot write");
+            data += w;
+            size -= static_cast<size_t>(w);
+        }
+        return ok_;
+    }
+    // Closes the file and puts it in place.
+    bool commit() {
+        if (!ok_) return false;
+        int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0) return fail(errno, "cannot write");
+        if (!tmp_.empty()) {
+            if (std::rename(tmp_.data(), path_.c_str()) != 0) return fail(errno, "cannot write");
+            tmp_.clear();
+        }
+        return true;
+    }
 
-// Writes `data` to `path` through a temporary file beside it, so that a
-// reader never sees a half-written file. A device or pipe (such as
-// /dev/null) is written in place instead.
-bool writeAtomically(const std::string& path, const char* data, size_t size, std::ostream& err) {
-    if (!isRegularOrMissing(path)) {
-        int fd = open(path.c_str(), O_WRONLY | O_TRUNC);
-        bool ok = fd >= 0 && writeAll(fd, data, size);
-        int saved = errno;
-        if (fd >= 0 && close(fd) != 0 && ok) {
-            ok = false;
-            saved = errno;
-        }
-        if (!ok) err << "tiasm: error: cannot write '" << path << "': " << std::strerror(saved) << '\n';
-        return ok;
-    }
-    std::string tmp = path + ".tmpXXXXXX";
-    std::vector<char> name(tmp.begin(), tmp.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
-    if (fd < 0) {
-        err << "tiasm: error: cannot create '" << path << "': " << std::strerror(errno) << '\n';
+private:
+    std::string path_;
+    std::ostream& err_;
+    std::vector<char> tmp_;
+    int fd_ = -1;
+    bool ok_ = true;
+    bool fail(int e, const char* what) {
+        if (ok_) err_ << "tiasm: error: " << what << " '" << path_ << "': " << std::strerror(e) << '\n';
+        ok_ = false;
         return false;
     }
-    // mkstemp makes the file private; give it the usual permissions.
-    mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    bool ok = writeAll(fd, data, size);
-    int saved = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
-    if (ok && std::rename(name.data(), path.c_str()) != 0) {
-        ok = false;
-        saved = errno;
-    }
-    if (!ok) {
-        unlink(name.data());
-        err << "tiasm: error: cannot write '" << path << "': " << std::strerror(saved) << '\n';
-    }
-    return ok;
-}
+};
 
 bool Assembler::writeBinary(const std::string& path) {
     size_t n = high_ > low_ ? static_cast<size_t>(high_ - low_) : 0;
     const char* data = n ? reinterpret_cast<const char*>(&mem_[static_cast<size_t>(low_)]) : "";
-    return writeAtomically(path, data, n, err_);
+    OutputFile f(path, err_);
+    return f.write(data, n) && f.commit();
 }
 
 bool Assembler::writeListing(const std::string& path) {
@@ -1378,12 +1407,13 @@ bool Assembler::writeListing(const std::string& path) {
     // At most this many characters for one statement's lines.
     auto bound = [&](const Stmt& st) {
         size_t bytes = (st.kind >= 0 || st.kind == T_DB || st.kind == T_DW) ? static_cast<size_t>(std::max(st.size, 0)) : 0;
-        return st.src.size() + files_[st.file].path.size() + 48 + (bytes / 4 + 1) * 28;
+        return st.srcLen + files_[st.file].path.size() + 48 + (bytes / 4 + 1) * 28;
     };
-    size_t cap = 0;
-    for (const Stmt& st : stmts_) cap += bound(st);
+    OutputFile file(path, err_);
+    // The text goes out in chunks of about CHUNK characters.
+    constexpr size_t CHUNK = 1 << 18;
     std::string out;
-    out.resize(cap);
+    out.resize(CHUNK * 2);
     char* p = out.data();
     auto hex4 = [&](int32_t v) {
         for (int s = 12; s >= 0; s -= 4) *p++ = HEX[(v >> s) & 15];
@@ -1399,8 +1429,13 @@ bool Assembler::writeListing(const std::string& path) {
     uint32_t lastFile = 0;
     for (const Stmt& st : stmts_) {
         size_t used = static_cast<size_t>(p - out.data());
-        if (used + bound(st) > out.size()) {  // cannot happen: the whole was counted above
-            out.resize(used + bound(st) + out.size());
+        if (used >= CHUNK) {
+            if (!file.write(out.data(), used)) return false;
+            p = out.data();
+            used = 0;
+        }
+        if (used + bound(st) > out.size()) {
+            out.resize(used + bound(st));
             p = out.data() + used;
         }
         if (st.file != lastFile) {
@@ -1436,7 +1471,7 @@ bool Assembler::writeListing(const std::string& path) {
             }
         }
         *p++ = ' ';
-        text(st.src);
+        text(st.src());
         *p++ = '\n';
         for (int32_t i = 4; i < nbytes && a + i < 0x10000; i += 4) {
             text("        ");
@@ -1449,8 +1484,7 @@ bool Assembler::writeListing(const std::string& path) {
             *p++ = '\n';
         }
     }
-    out.resize(static_cast<size_t>(p - out.data()));
-    return writeAtomically(path, out.data(), out.size(), err_);
+    return file.write(out.data(), static_cast<size_t>(p - out.data())) && file.commit();
 }
 
 }  // namespace

@@ -100,7 +100,12 @@ def test_features():
 # (source t.asm, extra files, "FILE:LINE: error: message" that must be printed)
 ERRORS = [
     ("\tnop\n\tfoo a\n", {}, "t.asm:2: error: unknown instruction 'foo'"),
-    ("\tld hl,bc\n", {}, "t.asm:1: error: unknown operand form 'ld hl,bc'"),
+    ("\tld hl,bc\n", {}, "t.asm:1: error: unknown operand form for 'ld' (or undefined symbol 'bc')"),
+    ("\tcall h\n", {}, "t.asm:1: error: unknown operand form for 'call' (or undefined symbol 'h')"),
+    ("\tld a,\n", {}, "t.asm:1: error: missing operand for 'ld'"),
+    ("\tex de,af\n", {}, "t.asm:1: error: unknown operand form 'ex de,af'"),
+    ("\tex af,af\n", {}, "t.asm:1: error: unknown operand form 'ex af,af'"),
+    ("\tpush af'\n", {}, "t.asm:1: error: unknown operand form 'push af''"),
     ("\tld a,(bc),1\n", {}, "t.asm:1: error: too many operands for 'ld'"),
     ("\tjp (ix+1)\n", {}, "t.asm:1: error: unknown operand form 'jp (ix+1)'"),
     ("\tjp nowhere\n", {}, "t.asm:1: error: undefined symbol 'nowhere'"),
@@ -246,13 +251,22 @@ NOT_ASSEMBLY = {
 }
 
 
+def assemble_case(support, text):
+    with tempfile.TemporaryDirectory() as d:
+        files = dict(support)
+        files["case.asm"] = text
+        r = run_tiasm(d, files, source="case.asm", output="case.bin")
+        size = os.path.getsize(os.path.join(d, "case.bin")) if r.returncode == 0 else 0
+    return r, size
+
+
 def test_golden():
     cases = sorted(glob.glob(os.path.join(ROOT, "tests", "compiler", "cases", "**", "expected.asm"), recursive=True))
     runtime = os.path.join(ROOT, "runtime")
     real = all(os.path.exists(os.path.join(runtime, n)) for n in STAND_INS)
     support = {n: open(os.path.join(runtime, n), encoding="latin-1").read() if real else t for n, t in STAND_INS.items()}
     print(f"run-time files: {'runtime/' if real else 'stand-ins'}")
-    failed = skipped = 0
+    failed = skipped = externals = 0
     for path in cases:
         status_file = os.path.join(os.path.dirname(path), "expected.status")
         if os.path.exists(status_file) and open(status_file).read().strip() not in ("", "0"):
@@ -263,19 +277,23 @@ def test_golden():
             print(f"skipped {case}: {NOT_ASSEMBLY[case]}")
             skipped += 1
             continue
-        with tempfile.TemporaryDirectory() as d:
-            files = dict(support)
-            text = open(path, encoding="latin-1").read()
-            if not re.search(r"^main:", text, re.M):
-                # A fragment without main (a layout case): the start-up code calls one.
-                text = re.sub(r"^\.end\s*$", "main:\tret\n.end\n", text, flags=re.M)
-            files["case.asm"] = text
-            r = run_tiasm(d, files, source="case.asm", output="case.bin")
-            size = os.path.getsize(os.path.join(d, "case.bin")) if r.returncode == 0 else 0
+        text = open(path, encoding="latin-1").read()
+        if not re.search(r"^main:", text, re.M):
+            # A fragment without main (a layout case): the start-up code calls one.
+            text = re.sub(r"^\.end\s*$", "main:\tret\n.end\n", text, flags=re.M)
+        r, size = assemble_case(support, text)
+        # A fragment may call functions that it does not define (nor does the
+        # run-time library): give those stand-ins; the rest must assemble.
+        missing = sorted(set(re.findall(r"undefined symbol '(\w+)'", r.stderr)))
+        if r.returncode != 0 and missing:
+            stand_ins = "".join(f"{n}:\tret\n" for n in missing)
+            r, size = assemble_case(support, re.sub(r"^\.end\s*$", stand_ins + ".end\n", text, flags=re.M))
+            externals += 1
         if r.returncode != 0 or r.stderr or size == 0:
             print(f"FAIL {os.path.relpath(path, ROOT)}: status {r.returncode}, {size} bytes\n{r.stderr}")
             failed += 1
-    print(f"{len(cases) - skipped - failed} golden outputs assemble, {failed} fail, {skipped} skipped")
+    print(f"{len(cases) - skipped - failed} golden outputs assemble ({externals} with stand-ins for the "
+          f"functions they call but do not define), {failed} fail, {skipped} skipped")
     return failed == 0
 
 
