@@ -324,8 +324,9 @@ void doinclude() {
 FILE *fixiname() {
   int c = gch();
   if (c != '"' && c != '<') return nullptr;
-  std::string name;
-  while (ch()) name += static_cast<char>(gch());
+  // the name as written, bytes unchanged
+  std::string name = line + lptr;
+  lptr += static_cast<int>(name.size());
   char close = c == '"' ? '"' : '>';
   if (name.empty() || name.back() != close) {
     error("incorrect delimiter");

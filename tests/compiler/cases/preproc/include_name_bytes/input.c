@@ -1,0 +1,2 @@
+#include "déf.h"
+int x;
