@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Assembler benchmark: a generated source of compiler-like code (functions,
 labels, jumps, frame accesses, data) assembled by tiasm and, the same
-instruction lines, by GNU as from binutils-z80. Prints both times and the ratio.
+instruction lines, by GNU as from binutils-z80. Prints both times (wall clock
+and processor time, the best of five runs each) and the ratios; the
+processor time decides, as the machine may be shared.
 
 usage: assembler_bench.py TIASM [LINES]
 """
 import os
 import random
+import resource
 import shutil
 import subprocess
 import sys
@@ -86,16 +89,21 @@ def generate(total):
     return "\n".join(ours) + "\n", "\n".join(gnu) + "\n", count
 
 
-def best_of(cmd, cwd, runs=3):
-    best = None
+def best_of(cmd, cwd, runs=5):
+    """Best wall-clock and best processor time (user + system) of a few runs."""
+    wall = cpu = None
     for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         t0 = time.perf_counter()
         r = subprocess.run(cmd, cwd=cwd, capture_output=True, text=True)
         t = time.perf_counter() - t0
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        c = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
         if r.returncode != 0:
             sys.exit(f"{' '.join(cmd)} failed:\n{r.stderr[:2000]}")
-        best = t if best is None else min(best, t)
-    return best
+        wall = t if wall is None else min(wall, t)
+        cpu = c if cpu is None else min(cpu, c)
+    return wall, cpu
 
 
 def main():
@@ -112,12 +120,14 @@ def main():
             f.write(gnu)
         t_ours = best_of([tiasm, "-t80", "-b", "bench.asm", "bench.bin"], d)
         t_gnu = best_of([gas, "-o", "bench.o", "bench.s"], d)
-        size = os.path.getsize(os.path.join(d, "bench.bin"))
     print(f"source: {count} instruction, label and data lines (and {ours.count(chr(10)) - count} origin lines)")
-    print(f"tiasm (binary {size} bytes and listing): {t_ours * 1000:8.1f} ms")
-    print(f"GNU as (object file):                   {t_gnu * 1000:8.1f} ms")
-    print(f"ratio GNU as / tiasm: {t_gnu / t_ours:.2f}x {'(tiasm faster)' if t_ours < t_gnu else '(tiasm SLOWER)'}")
-    return 0 if t_ours < t_gnu else 1
+    print(f"{'':40s} {'wall':>9s} {'processor':>10s}   (best of 5)")
+    print(f"{'tiasm (binary and listing)':40s} {t_ours[0] * 1000:7.1f}ms {t_ours[1] * 1000:8.1f}ms")
+    print(f"{'GNU as (object file)':40s} {t_gnu[0] * 1000:7.1f}ms {t_gnu[1] * 1000:8.1f}ms")
+    print(f"{'ratio GNU as / tiasm':40s} {t_gnu[0] / t_ours[0]:8.2f}x {t_gnu[1] / max(t_ours[1], 1e-6):9.2f}x")
+    faster = t_ours[1] < t_gnu[1]
+    print("tiasm is faster" if faster else "tiasm is SLOWER")
+    return 0 if faster else 1
 
 
 if __name__ == "__main__":
