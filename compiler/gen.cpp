@@ -7,7 +7,7 @@
 int outbyte(int c) {
   c &= 255;
   if (c == 0) return 0;
-  putc(c, output);
+  if (output != nullptr) putc(c, output);
   return c;
 }
 
