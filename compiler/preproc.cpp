@@ -199,13 +199,17 @@ void toggle(int name, int onoff) {
 
 void defmac(const char *s) {
   kill();
-  size_t n = strlen(s);
-  if (n > LINEMAX) {
-    error("line too long");
-    n = LINEMAX;
-  }
+  size_t n = strnlen(s, LINEMAX + 1);
+  bool cut = n > LINEMAX;
+  if (cut) n = LINEMAX;
   memcpy(line, s, n);
   line[n] = 0;
+  if (cut) {
+    // the definition is cut to what the line holds
+    lptr = static_cast<int>(n);
+    error("line too long");
+    lptr = 0;
+  }
   addmac();
 }
 
