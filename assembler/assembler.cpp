@@ -15,7 +15,6 @@
 #include <cstring>
 #include <deque>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <string>
 #include <string_view>
@@ -461,14 +460,15 @@ private:
     }
     int32_t digits(sv d, int base, sv whole) {
         if (d.empty()) return bad("bad number '" + std::string(whole) + "'"), 0;
-        uint32_t v = 0;
+        uint64_t v = 0;
         for (char ch : d) {
             char c = lower(ch);
             int x = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
             if (x >= base) return bad("bad number '" + std::string(whole) + "'"), 0;
-            v = v * static_cast<uint32_t>(base) + static_cast<uint32_t>(x);
+            v = v * static_cast<uint64_t>(base) + static_cast<uint64_t>(x);
+            if (v > 0xFFFFFFFFULL) return bad("number too large '" + std::string(whole) + "'"), 0;
         }
-        return static_cast<int32_t>(v);
+        return static_cast<int32_t>(static_cast<uint32_t>(v));
     }
     int32_t primary() {
         char c = s_[i_];
@@ -720,10 +720,9 @@ void Assembler::defineLabel(const Stmt& st, sv name, int32_t value) {
 
 void Assembler::statement(Stmt& st, sv text, bool haveLabel, sv label) {
     // NAME = value, NAME .equ value
-    sv word = text;
     size_t sp = 0;
     while (sp < text.size() && !isBlank(text[sp]) && text[sp] != '=') sp++;
-    word = text.substr(0, sp);
+    sv word = text.substr(0, sp);
     bool isEqu = (!text.empty() && text[0] == '=') || equalsNoCase(word, ".equ") || equalsNoCase(word, "equ");
     if (isEqu) {
         sv expr = substitute(trim(text[0] == '=' ? text.substr(1) : text.substr(sp)));
@@ -1491,10 +1490,10 @@ bool Assembler::writeListing(const std::string& path) {
 
 std::string listingPath(const std::string& source) {
     size_t slash = source.rfind('/');
+    size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     size_t dot = source.rfind('.');
-    std::string base = (dot != std::string::npos && (slash == std::string::npos || dot > slash + 1))
-                           ? source.substr(0, dot)
-                           : source;
+    // "GAME.opt" gives "GAME.lst"; a name that only starts with a dot keeps it.
+    std::string base = (dot != std::string::npos && dot > nameStart) ? source.substr(0, dot) : source;
     std::string lst = base + ".lst";
     if (lst == source) lst = source + ".lst";
     return lst;

@@ -129,6 +129,8 @@ ERRORS = [
     ("#include \"t.asm\"\n", {}, "t.asm:1: error: #include nested too deeply"),
     ("\tld a,1+\n", {}, "t.asm:1: error: bad expression '1+'"),
     ("\tld a,12q\n", {}, "t.asm:1: error: bad number '12q'"),
+    ("\tld hl,4294967296\n", {}, "t.asm:1: error: number too large '4294967296'"),
+    ("\tld hl,$\n\tld a,$g\n", {}, "t.asm:2: error: bad expression '$g'"),
     ("\tld a,1/0\n", {}, "t.asm:1: error: division by zero"),
     ("\t.db \"abc\n", {}, "t.asm:1: error: unterminated string"),
     ("\t.org later\nlater:\n", {}, "t.asm:1: error: symbol 'later' must be defined before this line"),
@@ -196,6 +198,10 @@ def test_cli():
         check(r.returncode == 0 and os.path.exists(os.path.join(d, "x.lst")), "x.asm gives x.lst")
         r = run_tiasm(d, {"noext": "\tnop\n"}, args=["-t80", "-b", "noext", "noext.bin"])
         check(r.returncode == 0 and os.path.exists(os.path.join(d, "noext.lst")), "noext gives noext.lst")
+        r = run_tiasm(d, {".hidden": "\tnop\n"}, args=["-t80", "-b", ".hidden", "h.bin"])
+        check(r.returncode == 0 and os.path.exists(os.path.join(d, ".hidden.lst")), ".hidden gives .hidden.lst")
+        r = run_tiasm(d, {"a.b/src": "\tnop\n"}, args=["-t80", "-b", "a.b/src", "s.bin"])
+        check(r.returncode == 0 and os.path.exists(os.path.join(d, "a.b/src.lst")), "a.b/src gives a.b/src.lst")
 
     for args, status, text in [
         ([], 1, "usage: tiasm -t80 -b SOURCE OUTPUT"),
