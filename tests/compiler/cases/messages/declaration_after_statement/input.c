@@ -1,0 +1,8 @@
+int a, b;
+int g[3];
+char *q;
+f()
+{
+	a = 1;
+	int x;
+}

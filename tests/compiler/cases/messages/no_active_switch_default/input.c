@@ -1,0 +1,9 @@
+int a, b;
+int g[3];
+char *q;
+f()
+{
+	while (b) {
+		default a = 2;
+	}
+}
