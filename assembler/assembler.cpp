@@ -31,6 +31,7 @@ using sv = std::string_view;
 
 constexpr int MAX_INCLUDE_DEPTH = 16;
 constexpr int MAX_DEFINE_DEPTH = 16;
+constexpr size_t MAX_EXPANSION = 1 << 16;
 
 bool isIdStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isIdChar(char c) { return isIdStart(c) || (c >= '0' && c <= '9'); }
@@ -293,7 +294,7 @@ private:
     void instruction(Stmt& st, sv mnem, sv ops);
     void directive(Stmt& st, sv dir, sv ops);
     void defineLabel(const Stmt& st, sv name, int32_t value);
-    sv substitute(sv text);
+    sv substitute(sv text, const Stmt& st);
     void advance(Stmt& st, int32_t n);
 
     bool eval(sv expr, int32_t pc, EvalMode mode, uint32_t file, uint32_t line, int32_t& out,
@@ -690,10 +691,13 @@ void Assembler::pass1Line(uint32_t file, uint32_t lineNo, sv line, std::vector<C
             st.kind = T_ERROR;
             return;
         } else {
-            // A mnemonic written in the first column is taken as an instruction.
+            // A mnemonic written in the first column is taken as an instruction,
+            // unless "=" follows it.
             char buf[8];
             sv lw;
-            if (!(lowerWord(name, buf, sizeof buf, lw) && mnemonicId(lw) >= 0)) {
+            sv after = trim(code.substr(i));
+            bool equate = !after.empty() && after[0] == '=';
+            if (equate || !(lowerWord(name, buf, sizeof buf, lw) && mnemonicId(lw) >= 0)) {
                 haveLabel = true;
                 label = name;
                 rest = code.substr(i);
@@ -725,7 +729,7 @@ void Assembler::statement(Stmt& st, sv text, bool haveLabel, sv label) {
     sv word = text.substr(0, sp);
     bool isEqu = (!text.empty() && text[0] == '=') || equalsNoCase(word, ".equ") || equalsNoCase(word, "equ");
     if (isEqu) {
-        sv expr = substitute(trim(text[0] == '=' ? text.substr(1) : text.substr(sp)));
+        sv expr = substitute(trim(text[0] == '=' ? text.substr(1) : text.substr(sp)), st);
         st.kind = T_EQU;
         st.setOps(expr);
         if (!haveLabel) {
@@ -768,7 +772,7 @@ void Assembler::statement(Stmt& st, sv text, bool haveLabel, sv label) {
 }
 
 // Replaces #define names in an operand field by their values.
-sv Assembler::substitute(sv text) {
+sv Assembler::substitute(sv text, const Stmt& st) {
     if (defines_.empty()) return text;
     std::string cur(text);
     for (int depth = 0; depth < MAX_DEFINE_DEPTH; depth++) {
@@ -805,6 +809,10 @@ sv Assembler::substitute(sv text) {
             }
         }
         if (!changed) break;
+        if (out.size() > MAX_EXPANSION) {
+            error(st, "#define replacement longer than " + std::to_string(MAX_EXPANSION) + " characters");
+            break;
+        }
         cur.swap(out);
     }
     if (cur == text) return text;
@@ -956,7 +964,7 @@ void Assembler::directive(Stmt& st, sv dir, sv ops) {
     char buf[8];
     sv d;
     if (!lowerWord(dir, buf, sizeof buf, d)) d = "?";
-    ops = substitute(ops);
+    ops = substitute(ops, st);
     st.setOps(ops);
     if (d == ".db" || d == ".byte" || d == ".text") {
         st.kind = T_DB;
@@ -1108,7 +1116,7 @@ void Assembler::instruction(Stmt& st, sv mnem, sv ops) {
         st.kind = T_ERROR;
         return;
     }
-    ops = substitute(ops);
+    ops = substitute(ops, st);
     splitOperands(ops, opsTmp_);
     if (opsTmp_.size() > 2) {
         error(st, "too many operands for '" + std::string(mnem) + "'");
