@@ -1,0 +1,414 @@
+#!/usr/bin/env python3
+"""Differential testing of the whole chain: random programs in the C subset
+(expressions over int and char variables, arrays and pointers into them,
+loops, switches, calls) are compiled by drav, assembled by tiasm and run by
+tirun; the same programs rendered as host C, with every intermediate result
+wrapped to 16 bits, give the expected output.
+
+The operators follow the run-time library's choices: / truncates toward
+zero, % has the dividend's sign, x / 0 is 0 and x % 0 is x, and a shift
+count is unsigned, 16 or more giving what shifting one place at a time
+would. Expressions have no side effects, so the order in which operands are
+evaluated does not matter; helper functions only compute.
+
+Usage:
+  difftest.py --build BUILD_DIR [--count N] [--seed S] [--keep DIR]
+  difftest.py --drav D --tiasm T --tirun R [--cc CC] [--runtime DIR] ...
+Program k uses the seed S + k, so a failing program is found again with
+--seed S+k --count 1 (and --keep DIR keeps its files).
+"""
+import argparse
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+
+BINOPS = ["+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", "==", "!=", "<", "<=", ">", ">=", "&&", "||"]
+HOSTFN = {"+": "ADD", "-": "SUB", "*": "MUL", "/": "DIV", "%": "MOD", "&": "AND", "|": "OR", "^": "XOR",
+          "<<": "SHL", ">>": "SHR"}
+ASSIGNOPS = ["+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>"]
+CONSTS = [0, 1, 2, 3, 5, 7, 10, 15, 16, 17, 100, 127, 128, 255, 256, 1000, 4096, 12345, 16384, 20000, 32767,
+          -1, -2, -7, -128, -12345, -16385, -20000,
+          -129, -1000, -32767, -32768]
+
+HOST_PRELUDE = r"""#include <stdint.h>
+#include <stdio.h>
+typedef int16_t i16;
+typedef int8_t i8;
+static i16 W(long v) { v &= 0xFFFF; return (i16)(v >= 0x8000 ? v - 0x10000 : v); }
+static i8 W8(long v) { v &= 0xFF; return (i8)(v >= 0x80 ? v - 0x100 : v); }
+static i16 ADD(i16 a, i16 b) { return W((long)a + b); }
+static i16 SUB(i16 a, i16 b) { return W((long)a - b); }
+static i16 MUL(i16 a, i16 b) { return W((long)a * b); }
+static i16 DIV(i16 a, i16 b) { return b == 0 ? 0 : W((long)a / b); }
+static i16 MOD(i16 a, i16 b) { return b == 0 ? a : W((long)a % b); }
+static i16 AND(i16 a, i16 b) { return W(a & b); }
+static i16 OR(i16 a, i16 b) { return W(a | b); }
+static i16 XOR(i16 a, i16 b) { return W(a ^ b); }
+static i16 SHL(i16 a, i16 b) { uint16_t c = (uint16_t)b; return c >= 16 ? 0 : W((long)((uint16_t)a) << c); }
+static i16 SHR(i16 a, i16 b) { uint16_t c = (uint16_t)b; if (c > 15) c = 15; return W(a < 0 ? ~(~(long)a >> c) : (long)a >> c); }
+static void printd(long v) { printf("%ld", v); }
+static void newline(void) { printf("\n"); }
+"""
+
+
+class Gen:
+    """One random program, kept as C text for both sides."""
+
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+        self.helpers = []          # (name, [param types])
+        self.k_p = self.r.randrange(8)
+        self.k_q = self.r.randrange(8)
+        self.counter = 0
+        self.nblock = 0
+        self.in_helper = False  # main's pointers are out of reach there
+
+    # --- expressions: (subset text, host text) -------------------------
+    def const(self):
+        r = self.r
+        v = r.choice(CONSTS) if r.random() < 0.6 else r.randrange(-40, 300)
+        return str(v) if v >= 0 else "(%d)" % v if v != -32768 else "(-32768)", \
+            "((i16)%d)" % v if v != -32768 else "((i16)(-32767-1))"
+
+    def leaf(self, scope):
+        r = self.r
+        kind = r.random()
+        if kind < 0.3:
+            return self.const()
+        if kind < 0.75:
+            name = r.choice(scope)
+            return name, name
+        if kind < 0.85 or self.in_helper:
+            a = r.choice(["arr", "carr"])
+            k = r.randrange(8)
+            return "%s[%d]" % (a, k), "%s[%d]" % (a, k)
+        ptr, base = (("p", self.k_p) if r.random() < 0.5 else ("q", self.k_q))
+        j = r.randrange(-base, 8 - base)
+        if j == 0 and r.random() < 0.5:
+            return "*%s" % ptr, "*%s" % ptr
+        if r.random() < 0.5:
+            return "%s[%d]" % (ptr, j), "%s[%d]" % (ptr, j)
+        return "*(%s + %d)" % (ptr, j) if j >= 0 else "*(%s - %d)" % (ptr, -j), "%s[%d]" % (ptr, j)
+
+    def expr(self, scope, depth):
+        r = self.r
+        if depth <= 0 or r.random() < 0.25:
+            return self.leaf(scope)
+        kind = r.random()
+        if kind < 0.62:
+            op = r.choice(BINOPS)
+            (ls, lh), (rs, rh) = self.expr(scope, depth - 1), self.expr(scope, depth - 1)
+            if op in HOSTFN:
+                return "(%s %s %s)" % (ls, op, rs), "%s(%s, %s)" % (HOSTFN[op], lh, rh)
+            return "(%s %s %s)" % (ls, op, rs), "((i16)(%s %s %s))" % (lh, op, rh)
+        if kind < 0.74:
+            op = r.choice(["-", "~", "!"])
+            s, h = self.expr(scope, depth - 1)
+            if op == "-":
+                return "(-%s)" % s, "SUB(0, %s)" % h
+            if op == "~":
+                return "(~%s)" % s, "W(~%s)" % h
+            return "(!%s)" % s, "((i16)!%s)" % h
+        if kind < 0.82:
+            (cs, ch), (as_, ah), (bs, bh) = (self.expr(scope, depth - 1) for _ in range(3))
+            return "(%s ? %s : %s)" % (cs, as_, bs), "(%s ? %s : %s)" % (ch, ah, bh)
+        if kind < 0.9:
+            a = r.choice(["arr", "carr"])
+            s, h = self.expr(scope, depth - 1)
+            return "%s[%s & 7]" % (a, s), "%s[AND(%s, 7)]" % (a, h)
+        if self.helpers:
+            name, params = r.choice(self.helpers)
+            args = [self.expr(scope, depth - 1) for _ in params]
+            return "%s(%s)" % (name, ", ".join(a[0] for a in args)), \
+                "%s(%s)" % (name, ", ".join(a[1] for a in args))
+        return self.leaf(scope)
+
+    # --- statements: lists of (subset line, host line) ------------------
+    def store(self, target, ttype, value_h):
+        return "%s = %s;" % (target, "W8(%s)" % value_h if ttype == "char" else value_h)
+
+    def assign(self, vars_, depth):
+        r = self.r
+        scope = [v for v, _ in vars_]
+        name, typ = r.choice(vars_)
+        es, eh = self.expr(scope, depth)
+        form = r.random()
+        if form < 0.45:
+            return [("%s = %s;" % (name, es), self.store(name, typ, eh))]
+        if form < 0.8:
+            op = r.choice(ASSIGNOPS)
+            return [("%s %s= %s;" % (name, op, es), self.store(name, typ, "%s(%s, %s)" % (HOSTFN[op], name, eh)))]
+        op = r.choice(["++", "--"])
+        pre = r.random() < 0.5
+        s = "%s%s;" % (op, name) if pre else "%s%s;" % (name, op)
+        return [(s, self.store(name, typ, "%s(%s, 1)" % ("ADD" if op == "++" else "SUB", name)))]
+
+    def array_store(self, scope, depth):
+        r = self.r
+        es, eh = self.expr(scope, depth)
+        kind = r.random()
+        if kind < 0.5:
+            a = r.choice(["arr", "carr"])
+            typ = "int" if a == "arr" else "char"
+            ix_s, ix_h = self.expr(scope, 1)
+            return [("%s[%s & 7] = %s;" % (a, ix_s, es), self.store("%s[AND(%s, 7)]" % (a, ix_h), typ, eh))]
+        ptr, base, typ = ("p", self.k_p, "int") if r.random() < 0.5 else ("q", self.k_q, "char")
+        j = r.randrange(-base, 8 - base)
+        target = "*%s" % ptr if j == 0 else "%s[%d]" % (ptr, j)
+        return [("%s = %s;" % (target, es), self.store("%s[%d]" % (ptr, j), typ, eh))]
+
+    def block(self, vars_, depth, nstmts, loop):
+        out = []
+        for _ in range(nstmts):
+            out += self.stmt(vars_, depth, loop)
+        return out
+
+    def stmt(self, vars_, depth, loop):
+        r = self.r
+        scope = [v for v, _ in vars_]
+        kind = r.random()
+        if kind < 0.35:
+            return self.assign(vars_, 3)
+        if kind < 0.5:
+            return self.array_store(scope, 2)
+        if kind < 0.6:
+            s, h = self.expr(scope, 3)
+            return [("printd(%s); newline();" % s, "printd(%s); newline();" % h)]
+        if kind < 0.7 and loop:
+            c_s, c_h = self.expr(scope, 2)
+            word = r.choice(["break", "continue"])
+            return [("if (%s) %s;" % (c_s, word), "if (%s) %s;" % (c_h, word))]
+        if depth <= 0:
+            return self.assign(vars_, 2)
+        if kind < 0.78:
+            c_s, c_h = self.expr(scope, 2)
+            then = self.block(vars_, depth - 1, r.randrange(1, 3), loop)
+            out = [("if (%s) {" % c_s, "if (%s) {" % c_h)] + then
+            if r.random() < 0.5:
+                out += [("} else {", "} else {")] + self.block(vars_, depth - 1, r.randrange(1, 3), loop)
+            return out + [("}", "}")]
+        if kind < 0.9:
+            return self.loop(vars_, depth)
+        return self.switch(vars_, depth, loop)
+
+    def loop(self, vars_, depth):
+        r = self.r
+        self.counter += 1
+        i = "n%d" % self.counter
+        n = r.randrange(1, 6)
+        # The body may declare a local of its own.
+        inner = list(vars_)
+        decl = []
+        if r.random() < 0.5:
+            self.nblock += 1
+            b = "b%d" % self.nblock
+            typ = r.choice(["int", "char"])
+            es, eh = self.expr([v for v, _ in vars_], 2)
+            decl = [("%s %s;" % (typ, b), "%s %s;" % ("i16" if typ == "int" else "i8", b)),
+                    ("%s = %s;" % (b, es), self.store(b, typ, eh))]
+            inner.append((b, typ))
+        body = self.block(inner, depth - 1, r.randrange(1, 4), True)
+        kind = r.choice(["for", "while", "do"])
+        self.loop_counters.append(i)
+        if kind == "for":
+            head = [("for (%s = 0; %s < %d; %s++) {" % (i, i, n, i), "for (%s = 0; %s < %d; %s++) {" % (i, i, n, i))]
+            return head + decl + body + [("}", "}")]
+        if kind == "while":
+            return [("%s = 0;" % i, "%s = 0;" % i), ("while (%s < %d) {" % (i, n), "while (%s < %d) {" % (i, n))] + \
+                decl + [("%s++;" % i, "%s++;" % i)] + body + [("}", "}")]
+        return [("%s = 0;" % i, "%s = 0;" % i), ("do {", "do {")] + decl + [("%s++;" % i, "%s++;" % i)] + body + \
+            [("} while (%s < %d);" % (i, n), "} while (%s < %d);" % (i, n))]
+
+    def switch(self, vars_, depth, loop):
+        r = self.r
+        s, h = self.expr([v for v, _ in vars_], 2)
+        out = [("switch (%s & 3) {" % s, "switch (AND(%s, 3)) {" % h)]
+        cases = r.sample([0, 1, 2, 3, -1], r.randrange(1, 4))
+        for c in cases:
+            out.append(("case %d:" % c, "case %d:" % c))
+            out += self.block(vars_, depth - 1, r.randrange(1, 3), loop)
+            if r.random() < 0.7:
+                out.append(("break;", "break;"))
+        if r.random() < 0.5:
+            out.append(("default:", "default:"))
+            out += self.block(vars_, depth - 1, 1, loop)
+        return out + [("}", "}")]
+
+    def helper(self, k):
+        """A function that only computes: its parameters and a local."""
+        r = self.r
+        self.in_helper = True
+        name = "h%d" % k
+        params = [("a%d" % j, r.choice(["int", "char"])) for j in range(r.randrange(1, 4))]
+        scope = [p for p, _ in params] + ["t"]
+        e1s, e1h = self.expr([p for p, _ in params], 2)
+        c_s, c_h = self.expr(scope, 2)
+        e2s, e2h = self.expr(scope, 2)
+        rs, rh = self.expr(scope, 2)
+        decls = "; ".join("%s %s" % (t, p) for p, t in params)
+        sub = ["%s(%s) %s;" % (name, ", ".join(p for p, _ in params), decls), "{", "\tint t;",
+               "\tt = %s;" % e1s, "\tif (%s) t = %s;" % (c_s, e2s), "\treturn %s;" % rs, "}"]
+        host = ["static i16 %s(%s)" % (name, ", ".join("%s %s" % ("i16" if t == "int" else "i8", p) for p, t in params)),
+                "{", "\ti16 t;", "\tt = %s;" % e1h, "\tif (%s) t = %s;" % (c_h, e2h), "\treturn %s;" % rh, "}"]
+        self.helpers.append((name, params))
+        self.in_helper = False
+        return sub, host
+
+    def program(self):
+        r = self.r
+        self.loop_counters = []
+        subset = ['#include "calc.h"', "int gi0, gi1;", "char gc0;", "int arr[8];", "char carr[8];"]
+        host = ["static i16 gi0, gi1;", "static i8 gc0;", "static i16 arr[8];", "static i8 carr[8];"]
+        for k in range(r.randrange(0, 3)):
+            s, h = self.helper(k)
+            subset += s
+            host += h
+        vars_ = [("gi0", "int"), ("gi1", "int"), ("gc0", "char"), ("li0", "int"), ("li1", "int"), ("lc0", "char")]
+        init = []
+        for name, typ in vars_[3:]:
+            cs, ch = self.const()
+            init.append(("%s = %s;" % (name, cs), self.store(name, typ, ch)))
+        for a, typ in (("arr", "int"), ("carr", "char")):
+            for k in range(8):
+                if r.random() < 0.6:
+                    cs, ch = self.const()
+                    init.append(("%s[%d] = %s;" % (a, k, cs), self.store("%s[%d]" % (a, k), typ, ch)))
+        init.append(("p = &arr[%d]; q = carr + %d;" % (self.k_p, self.k_q),
+                     "p = &arr[%d]; q = carr + %d;" % (self.k_p, self.k_q)))
+        body = self.block(vars_, 2, r.randrange(6, 14), False)
+        final = []
+        for name, _ in vars_:
+            final.append(("printd(%s); newline();" % name, "printd(%s); newline();" % name))
+        for a in ("arr", "carr"):
+            for k in range(8):
+                final.append(("printd(%s[%d]); putchar(' ');" % (a, k), "printd(%s[%d]); printf(\" \");" % (a, k)))
+            final.append(("newline();", "newline();"))
+        counters = ", ".join(self.loop_counters)
+        decl_s = ["\tint li0, li1;", "\tchar lc0;", "\tint *p;", "\tchar *q;"]
+        decl_h = ["\ti16 li0, li1;", "\ti8 lc0;", "\ti16 *p;", "\ti8 *q;"]
+        if counters:
+            decl_s.append("\tint %s;" % counters)
+            decl_h.append("\ti16 %s;" % counters)
+        lines = init + body + final
+        subset += ["main()", "{"] + decl_s + ["\t" + s for s, _ in lines] + ["\treturn 0;", "}"]
+        host += ["static void run(void)", "{"] + decl_h + ["\t" + h for _, h in lines] + ["}"]
+        return "\n".join(subset) + "\n", "\n".join(host) + "\n"
+
+
+def tools(args):
+    if args.build:
+        b = os.path.join(args.build, "bin")
+        args.drav = args.drav or os.path.join(b, "drav")
+        args.tiasm = args.tiasm or os.path.join(b, "tiasm")
+        args.tirun = args.tirun or os.path.join(b, "tirun")
+    for t in ("drav", "tiasm", "tirun"):
+        if not getattr(args, t) or not os.path.exists(getattr(args, t)):
+            sys.exit("difftest: %s not found (give --build or --%s)" % (t, t))
+
+
+def main():
+    ap = argparse.ArgumentParser(description="random programs: host C against drav + tiasm + tirun")
+    ap.add_argument("--build", help="build directory holding bin/drav, bin/tiasm, bin/tirun")
+    ap.add_argument("--drav")
+    ap.add_argument("--tiasm")
+    ap.add_argument("--tirun")
+    ap.add_argument("--cc", default=shutil.which("cc") or "gcc")
+    ap.add_argument("--runtime", default=os.path.join(TOP, "runtime"))
+    ap.add_argument("--count", type=int, default=100)
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--keep", help="keep every program's files in this directory")
+    args = ap.parse_args()
+    tools(args)
+
+    work = args.keep or tempfile.mkdtemp(prefix="difftest")
+    os.makedirs(work, exist_ok=True)
+    for f in ("asm86c.h", "asm83c.h", "0CRTZ80.ASM", "calc.h"):
+        shutil.copy(os.path.join(args.runtime, f), work)
+    option_sets = [[], ["-a"], ["-x"], ["-y"]]
+    failed = 0
+    try:
+        progs = []
+        # One host file for all: each program's global names get its seed
+        # as a prefix.
+        host_src = HOST_PRELUDE
+        calls = []
+        for k in range(args.count):
+            seed = args.seed + k
+            sub, host = Gen(seed).program()
+            progs.append((seed, sub))
+            for name in ("gi0", "gi1", "gc0", "arr", "carr", "h0", "h1", "h2"):
+                host = rename(host, name, "s%d_%s" % (seed, name))
+            host_src += host.replace("static void run(void)", "static void run_%d(void)" % seed)
+            calls.append('\tprintf("=== %d\\n"); run_%d();' % (seed, seed))
+        host_src += "int main(void)\n{\n" + "\n".join(calls) + "\n\treturn 0;\n}\n"
+        host_c = os.path.join(work, "host.c")
+        with open(host_c, "w") as f:
+            f.write(host_src)
+        exe = os.path.join(work, "host")
+        p = subprocess.run([args.cc, "-O1", "-w", "-o", exe, host_c], capture_output=True, text=True)
+        if p.returncode != 0:
+            sys.exit("difftest: host compiler failed:\n" + p.stderr[:3000])
+        out = subprocess.run([exe], capture_output=True, text=True, check=True).stdout
+        expected = {}
+        for chunk in out.split("=== ")[1:]:
+            head, _, rest = chunk.partition("\n")
+            expected[int(head)] = rest
+
+        for seed, sub in progs:
+            model = 86 if seed % 2 == 0 else 83
+            opts = option_sets[(seed // 2) % len(option_sets)]
+            name = "d%d" % seed
+            src = os.path.join(work, name + ".c")
+            with open(src, "w") as f:
+                f.write(sub)
+            err = run_one(args, work, name, model, opts, expected[seed])
+            label = "seed %d (TI-%d%s)" % (seed, model, " " + " ".join(opts) if opts else "")
+            if err:
+                failed += 1
+                print("FAIL %s: %s" % (label, err))
+            elif args.count <= 20:
+                print("ok   %s" % label)
+    finally:
+        if not args.keep:
+            shutil.rmtree(work)
+    print("difftest: %d passed, %d failed" % (args.count - failed, failed))
+    sys.exit(1 if failed else 0)
+
+
+def rename(text, old, new):
+    """Replaces the identifier `old` by `new` where it stands as a whole word."""
+    return re.sub(r"\b%s\b" % re.escape(old), new, text)
+
+
+def run_one(args, work, name, model, opts, want):
+    def run(cmd):
+        return subprocess.run(cmd, cwd=work, capture_output=True, text=True, errors="replace")
+
+    p = run([args.drav, "-mTI%d" % model] + opts + [name + ".c"])
+    if p.returncode != 0:
+        return "drav status %d:\n%s" % (p.returncode, p.stdout[-3000:])
+    p = run([args.tiasm, "-t80", "-b", name + ".asm", name + ".bin"])
+    if p.returncode != 0:
+        return "tiasm status %d:\n%s" % (p.returncode, p.stderr[-3000:])
+    p = run([args.tirun, "--model", str(model), "--max-cycles", "200000000", name + ".bin"])
+    if p.returncode != 0:
+        return "tirun status %d: %s" % (p.returncode, p.stderr.strip())
+    if p.stdout != want:
+        got, exp = p.stdout.split("\n"), want.split("\n")
+        for i, (g, e) in enumerate(zip(got, exp)):
+            if g != e:
+                return "output line %d: got %r, expected %r (files: --keep DIR --seed %s --count 1)" % (
+                    i + 1, g, e, name[1:])
+        return "output has %d lines, expected %d" % (len(got), len(exp))
+    return None
+
+
+if __name__ == "__main__":
+    main()
