@@ -9,7 +9,7 @@ options for tirun. A case whose first line is "/* expect: N */" must make
 main return N (checked with --print-hl) instead of matching an output file.
 
 Usage: e2e_test.py --drav D --tiasm T --tirun R --runtime DIR --work DIR
-                   [--lupren L] [--devpac83 P] [--opts "-x"] CASEDIR...
+                   [--lupren L] [--devpac83 P] [--opts=-x] [--runnable DIR]... CASEDIR...
 """
 import argparse
 import os
@@ -28,7 +28,9 @@ ap.add_argument("--lupren")
 ap.add_argument("--devpac83")
 ap.add_argument("--opts", default="", help="drav options for every case, e.g. -x")
 ap.add_argument("--models", default="86,83")
-ap.add_argument("dirs", nargs="+")
+ap.add_argument("--runnable", action="append", default=[],
+                help="a folder whose programs are run only when they start with /* expect: N */")
+ap.add_argument("dirs", nargs="*")
 args = ap.parse_args()
 
 RUNTIME_FILES = ("asm86c.h", "asm83c.h", "0CRTZ80.ASM", "calc.h")
@@ -107,8 +109,14 @@ def check_case(src, model):
 
 cases = []
 for d in args.dirs:
+    cases += sorted(os.path.join(d, f) for f in os.listdir(d) if f.endswith(".c"))
+for d in args.runnable:
     if os.path.isdir(d):
-        cases += sorted(os.path.join(d, f) for f in os.listdir(d) if f.endswith(".c"))
+        for f in sorted(os.listdir(d)):
+            if f.endswith(".c"):
+                with open(os.path.join(d, f)) as fh:
+                    if re.match(r"/\*\s*expect:", fh.readline()):
+                        cases.append(os.path.join(d, f))
 passed = failed = 0
 for src in cases:
     for model in (int(m) for m in args.models.split(",")):
