@@ -82,7 +82,8 @@ void kill() {
 
 // Reads the next non-empty physical line into line.  A line longer than
 // LINEMAX characters is cut; the character at the cut is put back and
-// starts the next line.  The main file reports its end only with an empty
+// starts the next line.  A carriage return before the line feed is
+// dropped.  The main file reports its end only with an empty
 // read, so a last line without a line feed is handled like any other.
 void xinline() {
   for (;;) {
@@ -96,7 +97,10 @@ void xinline() {
         atend = true;
         break;
       }
-      if (k == '\n') break;
+      if (k == '\n') {
+        if (lptr > 0 && line[lptr - 1] == '\r') lptr--;  // a DOS line end
+        break;
+      }
       if (lptr >= LINEMAX) {
         ungetc(k, unit);
         break;

@@ -1,0 +1,8 @@
+#define N 3
+char a[N];
+#asm
+	nop
+#endasm
+main()
+{
+}
