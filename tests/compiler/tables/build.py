@@ -20,6 +20,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CASES = os.path.join(HERE, "..", "cases")
+RUNNABLE = os.path.join(HERE, "..", "runnable")
 
 HEADER = {
     "-mTI86": ";\tBrenn C z80;\n;\tCoder (2.4,86/11/14)\n;\tFront End (2.7,84/11/28)\n"
@@ -135,6 +136,18 @@ def main():
     sys.path.insert(0, HERE)
     bad = 0
     for mod in tables():
+        # programs whose main returns a known value, for the run-time tests
+        for c in mod.CASES:
+            if c.name in getattr(mod, "RUNNABLE", {}):
+                data = f"/* expect: {mod.RUNNABLE[c.name]} */\n" + c.src
+                p = os.path.join(RUNNABLE, c.name + ".c")
+                if check:
+                    if not os.path.exists(p) or open(p).read() != data:
+                        print(f"runnable/{c.name}.c differs from its table")
+                        bad = 1
+                else:
+                    with open(p, "w") as f:
+                        f.write(data)
         gdir = os.path.join(CASES, mod.GROUP)
         names = [c.name for c in mod.CASES]
         assert len(names) == len(set(names)), f"duplicate case names in {mod.GROUP}"

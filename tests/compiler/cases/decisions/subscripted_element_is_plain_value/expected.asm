@@ -1,0 +1,74 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+main:
+	push	bc
+	ld	hl,a
+	ld	(p),hl	;static
+	ld	hl,a
+	push	hl
+	ld	hl,1
+	add	hl,hl
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	call	_neg
+	pop	de
+	call	_pint
+	ld	hl,0	;-2
+	add	hl,sp
+	push	hl
+	ld	hl,4
+	pop	de
+	call	_pint
+	ld	hl,0	;-2
+	add	hl,sp
+	call	_gint
+	push	hl
+	ld	hl,(p)	;static
+	push	hl
+	ld	hl,1
+	add	hl,hl
+	pop	de
+	add	hl,de
+	call	_gint
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,(p)	;static
+	push	hl
+	ld	hl,1
+	add	hl,hl
+	pop	de
+	add	hl,de
+	call	_gint
+	push	hl
+	ld	hl,4	;-2
+	add	hl,sp
+	call	_gint
+	pop	de
+	call	_lt
+	pop	de
+	add	hl,de
+	jp	_1
+_1:
+	pop	bc
+	ret
+; data segment
+; Temporary data stored in Text Memory
+a:	.ds	6
+p:	.ds	2
+
+;0 error(s) in compilation
+;	literal pool:0
+;	global pool:70
+;	Macro pool:36
+.end

@@ -1,0 +1,68 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+main:
+	push	bc
+	push	bc
+	ld	hl,2	;-2
+	add	hl,sp
+	push	hl
+	ld	hl,1
+	pop	de
+	call	_pint
+	ld	hl,_2
+	push	hl
+	ld	hl,4	;-2
+	add	hl,sp
+	call	_gint
+	jp	_case
+	push	bc
+	jp	_4
+_5:
+	push	bc
+_4:
+	ld	hl,0	;-6
+	add	hl,sp
+	push	hl
+	ld	hl,5
+	pop	de
+	call	_pint
+	ld	hl,2	;-4
+	add	hl,sp
+	push	hl
+	ld	hl,2	;-6
+	add	hl,sp
+	call	_gint
+	pop	de
+	call	_pint
+	pop	bc
+	jp	_3
+; data segment
+_2:
+	.dw	1,_5
+	.dw	_3,0
+; text segment
+_3:
+	ld	hl,0	;-4
+	add	hl,sp
+	call	_gint
+	jp	_1
+_1:
+	pop	bc
+	pop	bc
+	ret
+; data segment
+; Temporary data stored in Text Memory
+
+;0 error(s) in compilation
+;	literal pool:0
+;	global pool:42
+;	Macro pool:36
+.end

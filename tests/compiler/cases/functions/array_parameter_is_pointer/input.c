@@ -1,0 +1,4 @@
+f(s) char s[];
+{
+	return s[1];
+}

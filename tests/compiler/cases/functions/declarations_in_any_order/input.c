@@ -1,0 +1,4 @@
+f(a, b) int b; char a;
+{
+	return a;
+}

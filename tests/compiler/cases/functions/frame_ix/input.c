@@ -1,0 +1,5 @@
+f(a) int a;
+{
+	int x;
+	x = a;
+}

@@ -1,0 +1,7 @@
+f(a,
+  b)
+	int a;
+	int b;
+{
+	return b;
+}

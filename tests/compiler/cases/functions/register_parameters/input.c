@@ -1,0 +1,4 @@
+f(a, b) register char a; register b;
+{
+	return a;
+}

@@ -1,0 +1,11 @@
+/* expect: 4 */
+main()
+{
+	int a;
+	a = 4;
+	if (a) return a;
+	{
+		int b;
+		b = 1;
+	}
+}

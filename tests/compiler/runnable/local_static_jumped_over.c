@@ -1,0 +1,12 @@
+/* expect: 2 */
+count()
+{
+	static int n;
+	n = n + 1;
+	return n;
+}
+main()
+{
+	count();
+	return count();
+}
