@@ -9,6 +9,7 @@
 #include "lex.h"
 #include "stmt.h"
 #include "sym.h"
+#include "while.h"
 
 int framesize;
 
@@ -94,6 +95,7 @@ void newfunc() {
   stkp = 0;
   locptr = STARTLOC;
   wsptr = ws;  // a "do" without its "while" may have left its entry
+  wsfail = 0;
 }
 
 void getarg(int t) {
