@@ -25,5 +25,5 @@ awk -v t="$tstates" -v ns="$ns" 'BEGIN {
 # Sizes of the run-time routines and of the calc.h library.
 if [ -x "$build/bin/tiasm" ]; then
   top=$(cd "$(dirname "$0")/.." && pwd)
-  python3 "$top/bench/runtime_sizes.py" "$build/bin/tiasm" "$top/runtime"
+  python3 "$top/bench/runtime_sizes.py" "$build/bin/tiasm" "$top/runtime" "$tirun"
 fi

@@ -241,8 +241,11 @@ _cmul5:
 
 ; HL = DE / HL, truncated toward zero; DE = the remainder, with the sign of
 ; the dividend. Dividing by 0 gives 0 and leaves the dividend in DE.
-; The magnitudes are divided unsigned, bit by bit (restoring division);
-; both are at most 32768, so the partial remainder never overflows.
+; The magnitudes are divided unsigned, a byte of the dividend at a time
+; (restoring division; a high byte of 0 is skipped). A shifts the dividend
+; out and the quotient bits in, inverted: a bit is 1 when the trial
+; subtraction borrowed. Both magnitudes are at most 32768, so the partial
+; remainder in HL never overflows.
 _div:
 	ld	a,h
 	or	l
@@ -262,26 +265,35 @@ _div:
 	ld	hl,0
 	ld	a,b
 	or	a
-	ld	a,16
-	jr	nz,_cdiv1
-	ld	b,c
-	ld	c,h
-	ld	a,8
+	jr	z,_cdiv3
+	ld	b,8
 _cdiv1:
-	sla	c
-	rl	b
+	rla
 	adc	hl,hl
 	sbc	hl,de
 	jr	nc,_cdiv2
 	add	hl,de
-	dec	a
-	jr	nz,_cdiv1
-	jr	_cdiv3
 _cdiv2:
-	inc	c
-	dec	a
-	jr	nz,_cdiv1
+	djnz	_cdiv1
+	rla
+	cpl
+	ld	b,a
 _cdiv3:
+	ld	a,c
+	ld	c,b
+	ld	b,8
+_cdiv4:
+	rla
+	adc	hl,hl
+	sbc	hl,de
+	jr	nc,_cdiv5
+	add	hl,de
+_cdiv5:
+	djnz	_cdiv4
+	rla
+	cpl
+	ld	b,c
+	ld	c,a
 ; BC = quotient and HL = remainder, both unsigned; the pushed word comes
 ; back with D = the dividend's high byte (the remainder's sign) and E with
 ; bit 7 set when the quotient is negative.
