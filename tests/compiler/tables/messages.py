@@ -346,6 +346,26 @@ CASES = [
         ld hl,1
         ld (b),hl ;static
         _2:""", [Err(" if a) b = 1;", 4, "missing bracket")]),
+    # a statement beginning with the letters "asm" is in-line assembly
+    fbody("asm_prefix_is_inline_assembly", "\tasmcount = 1;\n", """
+        @E
+        ;(
+        @E
+        @E
+        ld hl,count
+        @E
+        @E
+        ld hl,1""", [Err(" asmcount = 1;", 4, "missing bracket"),
+                     Err(" asmcount = 1;", 4, 'Missing opening " in asm call'),
+                     Err(" asmcount = 1;", 10, "undeclared variable"),
+                     Err(" asmcount = 1;", 11, "must be lvalue"),
+                     Err(" asmcount = 1;", 12, "missing semicolon")], nglb=NGLB + 1),
+    Case("missing_closing_bracket", DECLS + "f()\n{\n\ta = 1;\n", """
+        f:
+        ld hl,1
+        ld (a),hl ;static
+        _1:
+        ret""", globs=GLOBS, nglb=NGLB, trailer_errors=[Err("", 0, "missing closing bracket")]),
     fbody("declaration_after_statement", "\ta = 1;\n\tint x;\n", """
         ld hl,1
         ld (a),hl ;static

@@ -1,0 +1,7 @@
+int a, b;
+int g[3];
+char *q;
+f()
+{
+	asmcount = 1;
+}

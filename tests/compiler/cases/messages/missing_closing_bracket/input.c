@@ -1,0 +1,6 @@
+int a, b;
+int g[3];
+char *q;
+f()
+{
+	a = 1;
