@@ -28,6 +28,8 @@ for i in range(0, len(pool_bytes), 8):
     POOL.append(("_0: .db " if i == 0 else ".db ") + vals)
 
 NC = " a = a ? b ? 1 : 2 : 3;"
+CUT_BODY = "1+" * 69 + "1"
+CUT_LINE = " a = " + CUT_BODY + " + 'b"
 
 CASES = [
     fbody("must_be_lvalue", "\t5 = a;\n", """
@@ -366,6 +368,19 @@ CASES = [
         ld (a),hl ;static
         _1:
         ret""", globs=GLOBS, nglb=NGLB, trailer_errors=[Err("", 0, "missing closing bracket")]),
+    # A character constant cut off by the end of the line: the expanded
+    # line is too long, the preprocessor's closing apostrophe falls beyond
+    # the cut, and the constant keeps what was read (98).
+    Case("char_constant_cut_at_line_end",
+         "int a;\n#define X " + CUT_BODY + "\nf()\n{\n\ta = X + 'b';\n}\n",
+         "f:\n@E\n@E\n@E\nld hl,1\n" + "push hl\nld hl,1\npop de\nadd hl,de\n" * 69
+         + "push hl\n@E\nld hl,98\npop de\nadd hl,de\nld (a),hl ;static\n@E\n_1:\nret",
+         globs="a: .ds 2", nglb=2, macros=36 + 2 + len(CUT_BODY) + 1,
+         errors=[Err("\ta = X + 'b';", 13, "line too long"),
+                 Err(CUT_LINE, 149, "missing apostrophe"),
+                 Err(CUT_LINE, 149, "line too long"),
+                 Err(CUT_LINE, 149, "missing apostrophe"),
+                 Err("}", 0, "missing semicolon")]),
     fbody("declaration_after_statement", "\ta = 1;\n\tint x;\n", """
         ld hl,1
         ld (a),hl ;static

@@ -1,0 +1,319 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+f:
+;	a = X + 'b';
+;	            ^
+;******  line too long  ******
+; a = 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 + 'b
+;                                                                                                                                                     ^
+;******  missing apostrophe  ******
+; a = 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 + 'b
+;                                                                                                                                                     ^
+;******  line too long  ******
+	ld	hl,1
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	push	hl
+; a = 1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1 + 'b
+;                                                                                                                                                     ^
+;******  missing apostrophe  ******
+	ld	hl,98
+	pop	de
+	add	hl,de
+	ld	(a),hl	;static
+;}
+;^
+;******  missing semicolon  ******
+_1:
+	ret
+; data segment
+; Temporary data stored in Text Memory
+a:	.ds	2
+
+;5 error(s) in compilation
+;	literal pool:0
+;	global pool:56
+;	Macro pool:178
+.end
