@@ -66,7 +66,7 @@ Machine::Machine(const Model &model, const std::vector<uint8_t> &code)
     : model_(model), screen_(model.rows * model.cols, ' '), rom_index_(0x8000, 0) {
   std::memset(mem, 0, sizeof mem);
   std::memset(mem, 0xFF, 0x8000);  // ROM contents are not emulated
-  std::memcpy(mem + model.load, code.data(), code.size());
+  if (!code.empty()) std::memcpy(mem + model.load, code.data(), code.size());
   code_end_ = static_cast<uint16_t>(model.load + code.size());
   stack_floor_ = code_end_ > model.stack_bottom ? code_end_ : model.stack_bottom;
   for (int i = 0; i < model.nroms; ++i) rom_index_[model.roms[i].addr] = static_cast<uint8_t>(i + 1);

@@ -138,6 +138,10 @@ int main(int argc, char **argv) {
   const int model_no = prog.model ? prog.model : model_arg;
   const tirun::Model &model = model_no == 86 ? tirun::kTI86 : tirun::kTI83;
 
+  if (prog.code.empty()) {
+    std::fprintf(stderr, "tirun: %s: the program is empty\n", path.c_str());
+    return 1;
+  }
   const unsigned top = model.stack_top;
   if (model.load + prog.code.size() + 2 > top) {
     std::fprintf(stderr, "tirun: %s: program of %zu bytes does not fit in the TI-%d's memory\n",

@@ -228,6 +228,12 @@ check("bad_option", run(raw, "--fast"), 1, "", "unknown option")
 check("bad_model", run(raw, "--model", "84"), 1, "", "unknown model")
 check("bad_key", run(raw, "--model", "86", "--keys", "1,,2"), 1, "", "bad key")
 check("bad_cycles", run(raw, "--model", "86", "--max-cycles", "0"), 1, "", "--max-cycles")
+empty = os.path.join(WORK, "empty.bin")
+open(empty, "wb").close()
+check("empty", run(empty, "--model", "83"), 1, "", "the program is empty")
+with open(os.path.join(WORK, "empty.86p"), "wb") as f:
+    f.write(calc_file(86, b""))
+check("empty_86p", run(os.path.join(WORK, "empty.86p")), 1, "", "the program is empty")
 big = os.path.join(WORK, "big.bin")
 with open(big, "wb") as f:
     f.write(b"\0" * 0x2500)
