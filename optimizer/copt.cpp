@@ -309,7 +309,7 @@ Effect effectOf(const std::string& instruction) {
 // ---------------------------------------------------------------- rules
 
 struct Cond {
-    enum Kind { Unused, In, NotIn, Unreferenced } kind;
+    enum Kind { Unused, UnusedBelow, In, NotIn, Unreferenced } kind;
     unsigned mask = 0;
     std::string var;   // In, NotIn: the variable; Unreferenced: the label text
     long long lo = 0, hi = 0;
@@ -381,8 +381,8 @@ std::vector<Rule> readRules(std::istream& in) {
             std::vector<std::string> w;
             for (std::string x; words >> x;) w.push_back(x);
             Cond c{};
-            if (!w.empty() && w[0] == "unused") {
-                c.kind = Cond::Unused;
+            if (!w.empty() && (w[0] == "unused" || w[0] == "unused-below")) {
+                c.kind = w[0] == "unused" ? Cond::Unused : Cond::UnusedBelow;
                 for (size_t i = 1; i < w.size(); ++i) {
                     unsigned b = regBits(lower(w[i]));
                     if (!b) throw RuleError{n, "unknown register \"" + w[i] + "\""};
@@ -613,10 +613,19 @@ private:
         std::vector<std::string> repl;
         for (size_t k = at; k <= matched.back(); ++k)
             if (keyOf(lines_[k]).empty()) repl.push_back(lines_[k]);
-        for (size_t k = 0; k < out.size(); ++k) {
-            // A line that stays the same keeps its comment.
-            if (k < matched.size() && keyOf(out[k]) == keyOf(lines_[matched[k]])) repl.push_back(lines_[matched[k]]);
-            else repl.push_back(layout(out[k]));
+        // A line that stays keeps its comment; new lines get the line end of the old ones.
+        std::vector<char> taken(matched.size(), 0);
+        bool cr = !lines_[at].empty() && lines_[at].back() == '\r';
+        for (const std::string& o : out) {
+            std::string k = keyOf(o);
+            size_t m = 0;
+            while (m < matched.size() && (taken[m] || keyOf(lines_[matched[m]]) != k)) ++m;
+            if (m < matched.size()) {
+                taken[m] = 1;
+                repl.push_back(lines_[matched[m]]);
+            } else {
+                repl.push_back(layout(o) + (cr ? "\r" : ""));
+            }
         }
         lines_.erase(lines_.begin() + at, lines_.begin() + matched.back() + 1);
         lines_.insert(lines_.begin() + at, repl.begin(), repl.end());
@@ -638,9 +647,11 @@ private:
                 auto label = substitute(c.var, b);
                 return label && unreferenced(*label);
             }
-            case Cond::Unused: {
+            case Cond::Unused:
+            case Cond::UnusedBelow: {
                 std::vector<unsigned> seen(lines_.size(), 0);
                 int budget = kMaxScan;
+                if (c.kind == Cond::UnusedBelow) return unused(matched.back() + 1, c.mask, false, seen, budget);
                 return unused(matched.back(), c.mask, true, seen, budget);
             }
         }

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Tests of copt: every rule of RULES on a small fixture (and the cases where
+its conditions keep it from applying), the rules-file format, and the command
+line.
+
+usage: rules_test.py COPT RULES
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+COPT = os.path.abspath(sys.argv[1])
+RULES = os.path.abspath(sys.argv[2])
+failures = []
+
+
+def check(cond, what):
+    if not cond:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def asm(*lines):
+    """Lines as the compiler writes them: "op a,b" becomes tab, op, tab, a,b;
+    labels and comment lines stay as given."""
+    out = []
+    for l in lines:
+        if l.endswith(":") or l.startswith(";") or "\t" in l or l == "":
+            out.append(l)
+        else:
+            op, _, rest = l.partition(" ")
+            out.append("\t" + op + ("\t" + rest if rest else ""))
+    return "".join(x + "\n" for x in out)
+
+
+def copt(text, rules=RULES, extra=()):
+    return subprocess.run([COPT, *extra, rules], input=text, capture_output=True, text=True, timeout=60)
+
+
+# An "if" that tests the result of a comparison, and both ways on.
+def compare(routine, jump):
+    return ("pop de", "call " + routine, "ld a,h", "or l", jump + "_2", "ld hl,1", "ret", "_2:", "ld hl,0", "ret")
+
+
+def compared(new, *extra):
+    return ("pop de",) + new + ("ld hl,1", "ret", "_2:", "ld hl,0", "ret") + extra
+
+
+CASES = [
+    # (what, input lines, expected lines; None: unchanged)
+    ("jump-to-next, and its label goes", ("jp _3", "_3:", "ret"), ("ret",)),
+    ("jump-to-next over a comment line", ("jp _3", ";\tx = 1;", "_3:", "jp _3"), (";\tx = 1;", "_3:", "jp _3")),
+    ("jump-z-over-jump, and its label goes",
+     ("jp z,_3", "jp _4", "_3:", "ld hl,1", "_4:", "ret"), ("jp nz,_4", "ld hl,1", "_4:", "ret")),
+    ("jump-nz-over-jump",
+     ("jp nz,_3", "jp _4", "_3:", "ld hl,1", "_4:", "jp _3"), ("jp z,_4", "_3:", "ld hl,1", "_4:", "jp _3")),
+    ("unused-label", ("_7:", "ret"), ("ret",)),
+    ("unused-label: a label that is jumped to stays", ("_7:", "jp _7"), None),
+    ("unused-label: a label in a table stays", ("_7:", "ret", "\t.dw\t_7,0"), None),
+    ("unused-label: named labels stay", ("main:", "ret"), None),
+    ("double-constant", ("ld hl,3", "add hl,hl", "ret"), ("ld hl,6", "ret")),
+    ("double-constant: negative", ("ld hl,-5", "add hl,hl", "ret"), ("ld hl,-10", "ret")),
+    ("double-constant: not when the carry is tested", ("ld hl,3", "add hl,hl", "jp c,_1", "_1:", "ret"), None),
+    ("double-constant: not past 16 bits", ("ld hl,20000", "add hl,hl", "ret"), None),
+    ("double-constant: not an address", ("ld hl,_0", "add hl,hl", "ret"), None),
+    ("add-1", ("push hl", "ld hl,1", "pop de", "add hl,de", "ret"), ("inc hl", "ret")),
+    ("add-2", ("push hl", "ld hl,2", "pop de", "add hl,de", "ret"), ("inc hl", "inc hl", "ret")),
+    ("add-minus-1", ("push hl", "ld hl,-1", "pop de", "add hl,de", "ret"), ("dec hl", "ret")),
+    ("add-minus-2", ("push hl", "ld hl,-2", "pop de", "add hl,de", "ret"), ("dec hl", "dec hl", "ret")),
+    ("add-constant", ("push hl", "ld hl,300", "pop de", "add hl,de", "ret"), ("ld de,300", "add hl,de", "ret")),
+    ("add-constant: the increment needs dead flags",
+     ("push hl", "ld hl,1", "pop de", "add hl,de", "jp c,_1", "_1:", "ret"), ("ld de,1", "add hl,de", "jp c,_1", "_1:", "ret")),
+    ("add: left operand still wanted in DE (push-load-pop instead)",
+     ("push hl", "ld hl,1", "pop de", "add hl,de", "call _pint", "ret"),
+     ("ex de,hl", "ld hl,1", "add hl,de", "call _pint", "ret")),
+    ("eq-jump-if-false", compare("_eq", "jp z,"), compared(("or a", "sbc hl,de", "jp nz,_2"))),
+    ("eq-jump-if-true", compare("_eq", "jp nz,"), compared(("or a", "sbc hl,de", "jp z,_2"))),
+    ("ne-jump-if-false", compare("_ne", "jp z,"), compared(("or a", "sbc hl,de", "jp z,_2"))),
+    ("ne-jump-if-true", compare("_ne", "jp nz,"), compared(("or a", "sbc hl,de", "jp nz,_2"))),
+    ("ult-jump-if-false", compare("_ult", "jp z,"), compared(("ex de,hl", "or a", "sbc hl,de", "jp nc,_2"))),
+    ("ult-jump-if-true", compare("_ult", "jp nz,"), compared(("ex de,hl", "or a", "sbc hl,de", "jp c,_2"))),
+    ("uge-jump-if-false", compare("_uge", "jp z,"), compared(("ex de,hl", "or a", "sbc hl,de", "jp c,_2"))),
+    ("uge-jump-if-true", compare("_uge", "jp nz,"), compared(("ex de,hl", "or a", "sbc hl,de", "jp nc,_2"))),
+    ("ugt-jump-if-false", compare("_ugt", "jp z,"), compared(("or a", "sbc hl,de", "jp nc,_2"))),
+    ("ugt-jump-if-true", compare("_ugt", "jp nz,"), compared(("or a", "sbc hl,de", "jp c,_2"))),
+    ("ule-jump-if-false", compare("_ule", "jp z,"), compared(("or a", "sbc hl,de", "jp c,_2"))),
+    ("ule-jump-if-true", compare("_ule", "jp nz,"), compared(("or a", "sbc hl,de", "jp nc,_2"))),
+    ("not-jump-if-false", compare("_lneg", "jp z,"), compared(("ld a,h", "or l", "jp nz,_2"))),
+    ("not-jump-if-true", compare("_lneg", "jp nz,"), compared(("ld a,h", "or l", "jp z,_2"))),
+    ("bool-jump-if-false", compare("_bool", "jp z,"), compared(("ld a,h", "or l", "jp z,_2"))),
+    ("bool-jump-if-true", compare("_bool", "jp nz,"), compared(("ld a,h", "or l", "jp nz,_2"))),
+    ("signed comparisons stay", compare("_lt", "jp z,"), None),
+    ("comparison: the jump's target reads HL (&&)",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "ld hl,1", "_2:", "call _bool", "ret"), None),
+    ("comparison: HL read after the test, on the way on",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "push hl", "_2:", "ld hl,0", "ret"), None),
+    ("comparison: A read after the test",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "ld (x),a", "_2:", "ld hl,0", "ret"), None),
+    ("comparison: HL read after an unconditional jump",
+     ("pop de", "call _ne", "ld a,h", "or l", "jp nz,_2", "ld de,1", "jp _5", "_2:", "ld hl,0", "ret", "_5:",
+      "ld a,l", "ret"), None),
+    ("comparison: the code goes on through a loop back",
+     ("_1:", "pop de", "call _ne", "ld a,h", "or l", "jp z,_2", "ld hl,3", "jp _1", "_2:", "ld hl,0", "ret"),
+     ("_1:", "pop de", "or a", "sbc hl,de", "jp z,_2", "ld hl,3", "jp _1", "_2:", "ld hl,0", "ret")),
+    ("comparison: a jump through HL is not followed",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "jp (hl)", "_2:", "ld hl,0", "ret"), None),
+    ("comparison: a jump out of the file is not followed",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "ld de,1", "jp elsewhere", "_2:", "ld hl,0", "ret"), None),
+    ("comparison: a C function gets no registers but A",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "ld a,0", "call f", "_2:", "ld hl,0", "ret"),
+     ("pop de", "or a", "sbc hl,de", "jp nz,_2", "ld a,0", "call f", "_2:", "ld hl,0", "ret")),
+    ("comparison: a C function gets A",
+     ("pop de", "call _eq", "ld a,h", "or l", "jp z,_2", "call f", "_2:", "ld hl,0", "ret"), None),
+    ("test-true-jump-if-false (while (1))",
+     ("_1:", "ld hl,1", "ld a,h", "or l", "jp z,_2", "ld a,0", "call f", "jp _1", "_2:", "ret"),
+     ("_1:", "ld a,0", "call f", "jp _1", "ret")),
+    ("test-true: not an address", ("ld hl,_0", "ld a,h", "or l", "jp z,_2", "ld hl,0", "_2:", "ret"), None),
+    ("test-true: not a number that is 0 in 16 bits",
+     ("ld hl,65536", "ld a,h", "or l", "jp z,_2", "ld hl,0", "_2:", "ret"), None),
+    ("test-false-jump-if-false",
+     ("ld hl,0", "ld a,h", "or l", "jp z,_2", "ld a,0", "call f", "_2:", "ld hl,0", "ret"),
+     ("jp _2", "ld a,0", "call f", "_2:", "ld hl,0", "ret")),
+    ("push-load-pop", ("push hl", "ld hl,_0+4", "pop de", "call _pint"), ("ex de,hl", "ld hl,_0+4", "call _pint")),
+    ("push-load-pop keeps a line's comment",
+     ("push hl", ";\tsource line", "\tld\thl,2\t;static", "pop de", "call _pint"),
+     (";\tsource line", "ex de,hl", "\tld\thl,2\t;static", "call _pint")),
+    ("push-load-pop: not a load from the stack",
+     ("push hl", "ld hl,2", "add hl,sp", "pop de", "call _pint"), None),
+    ("push-load-global-pop", ("push hl", "ld hl,(x)", "pop de", "call _sub"), ("ex de,hl", "ld hl,(x)", "call _sub")),
+    ("push-load-pop: not a char global (_sxt may change DE)",
+     ("push hl", "ld a,(c)", "call _sxt", "pop de", "call _sub"), None),
+    ("fetch-top", ("ld hl,0\t;-2", "add hl,sp", "call _gint", "ret"), ("pop hl", "push hl", "ret")),
+    ("fetch-second", ("ld hl,2", "add hl,sp", "call _gint", "ret"), ("pop bc", "pop hl", "push hl", "push bc", "ret")),
+    ("fetch-third", ("ld hl,4", "add hl,sp", "call _gint", "ret"),
+     ("pop bc", "pop de", "pop hl", "push hl", "push de", "push bc", "ret")),
+    ("fetch: not a char", ("ld hl,0", "add hl,sp", "call _gchar", "ret"), None),
+    ("fetch: not deeper", ("ld hl,6", "add hl,sp", "call _gint", "ret"), None),
+    ("pop-push", ("call f", "pop bc", "push hl", "ld hl,3", "push hl"), ("call f", "ex (sp),hl", "ld hl,3", "push hl")),
+    ("pop-push: HL still wanted", ("call f", "pop bc", "push hl", "call _gint"), None),
+    ("pop-push: HL returned", ("call f", "pop bc", "push hl", "ret"), None),
+    ("pop-push: not when the code runs into data", ("pop bc", "push hl", "_0:\t.db\t1"), None),
+    ("pop-push: not past an instruction it does not know", ("pop bc", "push hl", "exx", "ld hl,0", "ret"), None),
+    ("pop-push: not at the end of the file", ("pop bc", "push hl"), None),
+    ("pop-push: HL read in a loop", ("_1:", "pop bc", "push hl", "jp _1"), None),
+]
+for n in (7, 8, 9, 10):
+    pops = ("inc sp",) * (n % 2) + ("pop bc",) * (n // 2)
+    pushes = ("dec sp",) * (n % 2) + ("push bc",) * (n // 2)
+    CASES.append(("release-%d" % n, ("call f", "ex de,hl", "ld hl,%d" % n, "add hl,sp", "ld sp,hl", "ex de,hl", "ret"),
+                  ("call f",) + pops + ("ret",)))
+    CASES.append(("reserve-%d" % n, ("f:", "ex de,hl", "ld hl,-%d" % n, "add hl,sp", "ld sp,hl", "ex de,hl", "ret"),
+                  ("f:",) + pushes + ("ret",)))
+CASES.append(("release: not 11 bytes (no smaller)",
+              ("ex de,hl", "ld hl,11", "add hl,sp", "ld sp,hl", "ex de,hl", "ret"), None))
+
+
+def rules_in_use():
+    with open(RULES) as f:
+        return {l.split()[1] for l in f if l.startswith("rule ")}
+
+
+def each_rule():
+    tested = set()
+    for what, before, after in CASES:
+        text = asm(*before)
+        want = text if after is None else asm(*after)
+        r = copt(text, extra=("-s",))
+        check(r.returncode == 0, f"{what}: status 0, got {r.returncode}: {r.stderr}")
+        if r.stdout != want:
+            print(f"--- {what}: input\n{text}--- expected\n{want}--- got\n{r.stdout}---")
+        check(r.stdout == want, what)
+        tested |= {line.split("\t")[1] for line in r.stderr.splitlines() if "\t" in line}
+    untested = rules_in_use() - tested
+    check(not untested, f"every rule of RULES applied by some case; not: {sorted(untested)}")
+
+
+def rules_format():
+    with tempfile.TemporaryDirectory() as tmp:
+        def rules(text):
+            p = os.path.join(tmp, "R")
+            with open(p, "w") as f:
+                f.write(text)
+            return p
+
+        # Variables: the same text again, a part of an operand, "%%", {expressions}, ranges.
+        r = rules("# test\nrule same\n  ld %r,%v\n  ld %r,%v\n=>\n  ld %r,%v\n\n"
+                  "rule sum\n  ld hl,%a\n  ld de,%b\n=>\n  ld hl,{(%a+%b)*2-1}\nif %a in 0..9\nif %b not in 3..4\n\n"
+                  "rule pct\n  .db %%%x\n=>\n  .db %x\n")
+        cases = [
+            (("ld b,c", "ld b,c", "ld b,d", "ld b,d2"), ("ld b,c", "ld b,d", "ld b,d2")),
+            (("ld hl,2", "ld de,5"), ("ld hl,13",)),
+            (("ld hl,2", "ld de,3"), None),
+            (("ld hl,12", "ld de,5"), None),
+            (("ld hl,x", "ld de,5"), None),
+            (("\t.db\t%101",), ("\t.db\t101",)),
+        ]
+        for before, after in cases:
+            text = asm(*before)
+            got = copt(text, r)
+            check(got.returncode == 0 and got.stdout == (text if after is None else asm(*after)),
+                  f"custom rules on {before}: got {got.stdout!r} {got.stderr!r}")
+        # A line without a final line end stays so; CRLF lines are matched.
+        got = subprocess.run([COPT, rules("rule j\n jp %l\n %l:\n=>\n %l:\n nop\n")],
+                             input=b"\tjp\t_1\r\n_1:\r\n\tret", capture_output=True, timeout=60)
+        check(got.stdout == b"_1:\r\n\tnop\r\n\tret", f"CR LF and no final line end: {got.stdout!r}")
+        # Rules that never stop rewriting are stopped, with a warning.
+        got = copt(asm("nop", "ret"), rules("rule loop\n nop\n=>\n nop\n"))
+        check(got.returncode == 0 and got.stdout == asm("nop", "ret") and "kept rewriting" in got.stderr,
+              f"endless rules stopped: {got.returncode} {got.stderr!r}")
+        # Faulty rules files.
+        bad = [
+            ("rule a\n nop\n", "R:3: error: rule \"a\" has no \"=>\" line"),
+            ("rule a\n=>\n nop\n", "R:1: error: rule \"a\" has no pattern lines"),
+            ("rule a\n nop\nif unused a\n=>\n", "R:3: error: a condition before \"=>\""),
+            ("rule a\n nop\n=>\nif unused x\n", "R:4: error: unknown register \"x\""),
+            ("rule a\n nop\n=>\nif sometimes\n", "R:4: error: unknown condition \"if sometimes\""),
+            ("rule a\n nop\n=>\nif %n in 1-2\n", "R:4: error: expected \"if %VAR in LOW..HIGH\""),
+            ("rule a\n nop\n=>\nif unused a\n nop\n", "R:5: error: a replacement line after a condition"),
+            ("rule a\n nop\n=>\n=>\n", "R:4: error: a second \"=>\""),
+            ("\n nop\n", "R:2: error: line outside a rule (a rule starts with \"rule NAME\")"),
+            ("rule\n", "R:1: error: a rule needs a name"),
+        ]
+        for text, msg in bad:
+            p = rules(text)
+            got = subprocess.run([COPT, "R"], input="\tnop\n", capture_output=True, text=True, cwd=tmp)
+            check(got.returncode == 2 and got.stderr.strip() == msg and got.stdout == "",
+                  f"rules error {msg!r}: got {got.returncode} {got.stderr.strip()!r}")
+            del p
+
+
+def command_line():
+    got = subprocess.run([COPT], input="", capture_output=True, text=True)
+    check(got.returncode == 2 and "usage: copt" in got.stderr, "no rules file: usage, status 2")
+    got = subprocess.run([COPT, "--help"], capture_output=True, text=True)
+    check(got.returncode == 0 and "usage: copt" in got.stdout, "--help: status 0")
+    got = subprocess.run([COPT, "/nonexistent/RULES"], input="", capture_output=True, text=True)
+    check(got.returncode == 2 and "cannot read the rules file /nonexistent/RULES" in got.stderr,
+          "missing rules file reported")
+    got = copt("")
+    check(got.returncode == 0 and got.stdout == "", "empty input gives empty output")
+
+
+each_rule()
+rules_format()
+command_line()
+if failures:
+    print(f"{len(failures)} failure(s)")
+    sys.exit(1)
+print("all passed")
