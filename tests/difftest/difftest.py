@@ -91,11 +91,19 @@ class Gen:
             return "%s[%d]" % (a, k), "%s[%d]" % (a, k)
         ptr, base = (("p", self.k_p) if r.random() < 0.5 else ("q", self.k_q))
         j = r.randrange(-base, 8 - base)
+        if r.random() < 0.15:
+            # A difference of two pointers into the array (halved for int).
+            j2 = r.randrange(-base, 8 - base)
+            return "(%s - %s)" % (self.place(ptr, j), self.place(ptr, j2)), "((i16)(%d - %d))" % (j, j2)
         if j == 0 and r.random() < 0.5:
             return "*%s" % ptr, "*%s" % ptr
         if r.random() < 0.5:
             return "%s[%d]" % (ptr, j), "%s[%d]" % (ptr, j)
         return "*(%s + %d)" % (ptr, j) if j >= 0 else "*(%s - %d)" % (ptr, -j), "%s[%d]" % (ptr, j)
+
+    @staticmethod
+    def place(ptr, j):
+        return ptr if j == 0 else "(%s + %d)" % (ptr, j) if j > 0 else "(%s - %d)" % (ptr, -j)
 
     def expr(self, scope, depth):
         r = self.r
@@ -130,6 +138,14 @@ class Gen:
                 "%s(%s)" % (name, ", ".join(a[1] for a in args))
         return self.leaf(scope)
 
+    def sexpr(self, scope, depth):
+        """An expression short enough for the compiler's 150-character lines."""
+        while True:
+            e = self.expr(scope, depth)
+            if len(e[0]) <= 90:
+                return e
+            depth = max(0, depth - 1)
+
     # --- statements: lists of (subset line, host line) ------------------
     def store(self, target, ttype, value_h):
         return "%s = %s;" % (target, "W8(%s)" % value_h if ttype == "char" else value_h)
@@ -138,7 +154,7 @@ class Gen:
         r = self.r
         scope = [v for v, _ in vars_]
         name, typ = r.choice(vars_)
-        es, eh = self.expr(scope, depth)
+        es, eh = self.sexpr(scope, depth)
         form = r.random()
         if form < 0.45:
             return [("%s = %s;" % (name, es), self.store(name, typ, eh))]
@@ -152,12 +168,12 @@ class Gen:
 
     def array_store(self, scope, depth):
         r = self.r
-        es, eh = self.expr(scope, depth)
+        es, eh = self.sexpr(scope, depth)
         kind = r.random()
         if kind < 0.5:
             a = r.choice(["arr", "carr"])
             typ = "int" if a == "arr" else "char"
-            ix_s, ix_h = self.expr(scope, 1)
+            ix_s, ix_h = self.sexpr(scope, 1)
             return [("%s[%s & 7] = %s;" % (a, ix_s, es), self.store("%s[AND(%s, 7)]" % (a, ix_h), typ, eh))]
         ptr, base, typ = ("p", self.k_p, "int") if r.random() < 0.5 else ("q", self.k_q, "char")
         j = r.randrange(-base, 8 - base)
@@ -179,16 +195,29 @@ class Gen:
         if kind < 0.5:
             return self.array_store(scope, 2)
         if kind < 0.6:
-            s, h = self.expr(scope, 3)
-            return [("printd(%s); newline();" % s, "printd(%s); newline();" % h)]
+            s, h = self.sexpr(scope, 3)
+            return [("printd(%s);" % s, "printd(%s);" % h), ("newline();", "newline();")]
+        if kind < 0.64:
+            # Pointers compared as unsigned numbers. The comparison is only
+            # printed or tested: the compiler keeps the left operand's
+            # pointer type on its result, so arithmetic on it would scale.
+            ptr, base = ("p", self.k_p) if r.random() < 0.5 else ("q", self.k_q)
+            j1, j2 = r.randrange(-base, 8 - base), r.randrange(-base, 8 - base)
+            op = r.choice(["<", "<=", ">", ">=", "==", "!="])
+            cs, ch = "(%s %s %s)" % (self.place(ptr, j1), op, self.place(ptr, j2)), "(%d %s %d)" % (j1, op, j2)
+            if r.random() < 0.5:
+                return [("printd(%s); newline();" % cs, "printd(%s); newline();" % ch)]
+            ls, lh = self.leaf(scope)
+            return [("if (%s) printd(%s); else putchar('-');" % (cs, ls),
+                     "if (%s) printd(%s); else printf(\"-\");" % (ch, lh))]
         if kind < 0.7 and loop:
-            c_s, c_h = self.expr(scope, 2)
+            c_s, c_h = self.sexpr(scope, 2)
             word = r.choice(["break", "continue"])
             return [("if (%s) %s;" % (c_s, word), "if (%s) %s;" % (c_h, word))]
         if depth <= 0:
             return self.assign(vars_, 2)
         if kind < 0.78:
-            c_s, c_h = self.expr(scope, 2)
+            c_s, c_h = self.sexpr(scope, 2)
             then = self.block(vars_, depth - 1, r.randrange(1, 3), loop)
             out = [("if (%s) {" % c_s, "if (%s) {" % c_h)] + then
             if r.random() < 0.5:
@@ -210,7 +239,7 @@ class Gen:
             self.nblock += 1
             b = "b%d" % self.nblock
             typ = r.choice(["int", "char"])
-            es, eh = self.expr([v for v, _ in vars_], 2)
+            es, eh = self.sexpr([v for v, _ in vars_], 2)
             decl = [("%s %s;" % (typ, b), "%s %s;" % ("i16" if typ == "int" else "i8", b)),
                     ("%s = %s;" % (b, es), self.store(b, typ, eh))]
             inner.append((b, typ))
@@ -228,7 +257,7 @@ class Gen:
 
     def switch(self, vars_, depth, loop):
         r = self.r
-        s, h = self.expr([v for v, _ in vars_], 2)
+        s, h = self.sexpr([v for v, _ in vars_], 2)
         out = [("switch (%s & 3) {" % s, "switch (AND(%s, 3)) {" % h)]
         cases = r.sample([0, 1, 2, 3, -1], r.randrange(1, 4))
         for c in cases:
@@ -248,13 +277,13 @@ class Gen:
         name = "h%d" % k
         params = [("a%d" % j, r.choice(["int", "char"])) for j in range(r.randrange(1, 4))]
         scope = [p for p, _ in params] + ["t"]
-        e1s, e1h = self.expr([p for p, _ in params], 2)
-        c_s, c_h = self.expr(scope, 2)
-        e2s, e2h = self.expr(scope, 2)
-        rs, rh = self.expr(scope, 2)
+        e1s, e1h = self.sexpr([p for p, _ in params], 2)
+        c_s, c_h = self.sexpr(scope, 2)
+        e2s, e2h = self.sexpr(scope, 2)
+        rs, rh = self.sexpr(scope, 2)
         decls = "; ".join("%s %s" % (t, p) for p, t in params)
         sub = ["%s(%s) %s;" % (name, ", ".join(p for p, _ in params), decls), "{", "\tint t;",
-               "\tt = %s;" % e1s, "\tif (%s) t = %s;" % (c_s, e2s), "\treturn %s;" % rs, "}"]
+               "\tt = %s;" % e1s, "\tif (%s)" % c_s, "\t\tt = %s;" % e2s, "\treturn %s;" % rs, "}"]
         host = ["static i16 %s(%s)" % (name, ", ".join("%s %s" % ("i16" if t == "int" else "i8", p) for p, t in params)),
                 "{", "\ti16 t;", "\tt = %s;" % e1h, "\tif (%s) t = %s;" % (c_h, e2h), "\treturn %s;" % rh, "}"]
         self.helpers.append((name, params))
