@@ -461,9 +461,12 @@ int heir11(lvrec *lval) {
       lval[LVPTYPE] = 0;  // an element is a plain value, not a pointer
       k = 1;
     } else if (match("(")) {
-      if (ptr == nullptr)
+      if (ptr == nullptr) {
+        // An object without a name, such as "(a[1])": its address is in
+        // HL, and the call goes through the value stored there.
+        if (k) rvalue(lval);
         callfunction(nullptr);
-      else if (ptr[IDENT] != ID_FUNC) {
+      } else if (ptr[IDENT] != ID_FUNC) {
         rvalue(lval);
         callfunction(nullptr);
       } else

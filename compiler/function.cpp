@@ -85,10 +85,12 @@ void newfunc() {
   framesize = 0;
   if (frameix || frameiy) framesize = frame();
   bodybase = stkp;
+  exitjumps = 0;
   statement(1);
   // Locals of blocks nested in the body without a statement of their own
-  // are still reserved here; the common exit expects the body's depth.
-  if (stkp != bodybase) stkp = modstk(bodybase);
+  // may still be reserved here.  Returns reach the common exit at the
+  // body's depth, so when there are any, the rest is released first.
+  if (exitjumps && stkp != bodybase) stkp = modstk(bodybase);
   gnlabel(fexitlab);
   modstk(-framesize);
   gret();

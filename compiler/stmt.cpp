@@ -19,6 +19,7 @@
 #include "while.h"
 
 int bodybase;
+int exitjumps;
 int fbody;
 
 // Nesting depth of statements; past MAXSDEPTH a statement is skipped with
@@ -405,9 +406,10 @@ void dodefault() {
 
 void doreturn() {
   if (!endst()) expression(1);
-  if (stkp == bodybase)
+  if (stkp == bodybase) {
     jump(fexitlab);
-  else {
+    exitjumps++;
+  } else {
     // Deeper than the common exit expects: release everything here.
     modstk(-framesize);
     gret();

@@ -5,6 +5,8 @@
 // The stack depth at which a function's body has reserved the locals of its
 // outermost block: returns made at this depth go through the common exit.
 extern int bodybase;
+// Returns that jumped to the common exit in the current function.
+extern int exitjumps;
 // Set just before the function body's block is compiled.
 extern int fbody;
 

@@ -572,6 +572,102 @@ CASES = [
         _1:
         ret""", globs="a: .ds 2", nglb=2,
          errors=[Err(" }", 1, "missing while"), Err(" }", 1, "missing semicolon")]),
+    # A block nested in the body keeps its locals to the end; with no return
+    # reaching the common exit, the exit releases all of them (main returns
+    # the last value in HL, 5).
+    Case("bare_block_without_return",
+         "main()\n{\n\tint a;\n\ta = 4;\n\t{\n\t\tint b;\n\t\tb = 1;\n\t\ta = a + b;\n"
+         "\t}\n}\n", """
+        main:
+        push bc
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,4
+        pop de
+        call _pint
+        push bc
+        ld hl,0 ;-4
+        add hl,sp
+        push hl
+        ld hl,1
+        pop de
+        call _pint
+        ld hl,2 ;-2
+        add hl,sp
+        push hl
+        ld hl,4 ;-2
+        add hl,sp
+        call _gint
+        push hl
+        ld hl,4 ;-4
+        add hl,sp
+        call _gint
+        pop de
+        add hl,de
+        pop de
+        call _pint
+        _1:
+        pop bc
+        pop bc
+        ret""", nglb=1),
+    # A call through an element of an array in parentheses goes through the
+    # value stored in the element, not through its address (returns 5).
+    Case("call_through_parenthesised_element",
+         "plus1(x) int x;\n{\n\treturn x + 1;\n}\naddr()\n{\n#asm\n\tld\thl,plus1\n#endasm\n}\n"
+         "main()\n{\n\tint t[2];\n\tt[1] = addr();\n\treturn (t[1])(4);\n}\n", """
+        plus1:
+        ld hl,2 ;2
+        add hl,sp
+        call _gint
+        push hl
+        ld hl,1
+        pop de
+        add hl,de
+        jp _1
+        _1:
+        ret
+        addr:
+        ld hl,plus1
+        _2:
+        ret
+        main:
+        push bc
+        push bc
+        ld hl,0 ;-4
+        add hl,sp
+        push hl
+        ld hl,1
+        add hl,hl
+        pop de
+        add hl,de
+        push hl
+        ld a,0
+        call addr
+        pop de
+        call _pint
+        ld hl,0 ;-4
+        add hl,sp
+        push hl
+        ld hl,1
+        add hl,hl
+        pop de
+        add hl,de
+        call _gint
+        push hl
+        ld hl,4
+        ex (sp),hl
+        push hl
+        ld a,1
+        ld hl,$+5
+        ex (sp),hl
+        jp (hl)
+        pop bc
+        jp _3
+        _3:
+        pop bc
+        pop bc
+        ret""", nglb=3),
 ]
 
 # What main returns for each case that compiles; build.py also writes these
@@ -588,4 +684,6 @@ RUNNABLE = {
     "subscripted_element_is_plain_value": 4,
     "address_of_element_is_int_pointer": 9,
     "sizeof_parameters_and_locals": 18,
+    "bare_block_without_return": 5,
+    "call_through_parenthesised_element": 5,
 }

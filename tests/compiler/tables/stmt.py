@@ -405,8 +405,7 @@ CASES = [
         pop de
         call _pint
         ld hl,2
-        ld (a),hl ;static
-        pop bc"""),
+        ld (a),hl ;static""", exit_="pop bc"),
     body("asm_call", '\tasm("\\tnop\\n" "\\tdi\\n");\n', """
         nop
         di"""),

@@ -18,8 +18,8 @@ f:
 	call	_pint
 	ld	hl,2
 	ld	(a),hl	;static
-	pop	bc
 _1:
+	pop	bc
 	ret
 ; data segment
 ; Temporary data stored in Text Memory

@@ -1,0 +1,11 @@
+/* expect: 5 */
+main()
+{
+	int a;
+	a = 4;
+	{
+		int b;
+		b = 1;
+		a = a + b;
+	}
+}
