@@ -141,16 +141,65 @@ _ne:
 	ld	hl,1
 	ret
 
-; Signed comparisons: flipping the sign bits of both operands turns them
-; into the unsigned comparisons below.
+; Signed comparisons: operands of the same sign compare as unsigned
+; numbers; of different signs, the negative one is the smaller. The xor
+; that tells the signs apart also clears the carry for sbc.
 ; HL = (DE < HL), signed
 _lt:
 	ld	a,h
-	xor	$80
-	ld	h,a
-	ld	a,d
-	xor	$80
-	ld	d,a
+	xor	d
+	jp	m,_cdneg
+	ex	de,hl
+	sbc	hl,de
+	ld	hl,0
+	rl	l
+	ret
+
+; HL = (DE <= HL), signed
+_le:
+	ld	a,h
+	xor	d
+	jp	m,_cdneg
+	sbc	hl,de
+	ccf
+	ld	hl,0
+	rl	l
+	ret
+
+; HL = (DE > HL), signed
+_gt:
+	ld	a,h
+	xor	d
+	jp	m,_chneg
+	sbc	hl,de
+	ld	hl,0
+	rl	l
+	ret
+
+; HL = (DE >= HL), signed
+_ge:
+	ld	a,h
+	xor	d
+	jp	m,_chneg
+	ex	de,hl
+	sbc	hl,de
+	ccf
+	ld	hl,0
+	rl	l
+	ret
+
+; signs differ: HL = 1 when DE is the negative one (or HL, below)
+_cdneg:
+	rl	d
+	ld	hl,0
+	rl	l
+	ret
+_chneg:
+	rl	h
+	ld	hl,0
+	rl	l
+	ret
+
 ; HL = (DE < HL), unsigned
 _ult:
 	ex	de,hl
@@ -162,34 +211,6 @@ _ugt:
 	rl	l
 	ret
 
-; HL = (DE > HL), signed
-_gt:
-	ld	a,h
-	xor	$80
-	ld	h,a
-	ld	a,d
-	xor	$80
-	ld	d,a
-	jr	_ugt
-
-; HL = (DE <= HL), signed
-_le:
-	ld	a,h
-	xor	$80
-	ld	h,a
-	ld	a,d
-	xor	$80
-	ld	d,a
-	jr	_ule
-
-; HL = (DE >= HL), signed
-_ge:
-	ld	a,h
-	xor	$80
-	ld	h,a
-	ld	a,d
-	xor	$80
-	ld	d,a
 ; HL = (DE >= HL), unsigned
 _uge:
 	ex	de,hl
