@@ -108,7 +108,7 @@ uint8_t Machine::intread(_z80_cpu_context *, void *) { return 0xFF; }
 void Machine::out_text(uint8_t c) {
   if (!transcript_) return;
   last_out_ = c;
-  if (c == '\n' || (c >= 0x20 && c < 0x7F))
+  if (c >= 0x20 && c < 0x7F)
     std::fputc(c, transcript_);
   else
     std::fprintf(transcript_, "\\x%02X", c);
@@ -164,7 +164,8 @@ void Machine::new_line() {
   }
   mem[model_.cur_row] = static_cast<uint8_t>(row);
   mem[model_.cur_col] = 0;
-  out_text('\n');
+  if (transcript_) std::fputc('\n', transcript_);
+  last_out_ = '\n';
 }
 
 bool Machine::rom_call(const RomEntry &rom, RunResult &res) {

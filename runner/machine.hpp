@@ -69,6 +69,8 @@ class Machine {
   void new_line();
   void scroll();
   void clear_screen();
+  // A character the program wrote, as text: a control or non-ASCII code
+  // as \xNN (the calculator shows a glyph for it).
   void out_text(uint8_t c);
   void trace_instruction(uint16_t pc);
 

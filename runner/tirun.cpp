@@ -150,7 +150,7 @@ int main(int argc, char **argv) {
   }
 
   std::deque<uint8_t> keys;
-  if (have_keys) {
+  if (have_keys && !keys_arg.empty()) {
     std::size_t start = 0;
     while (start <= keys_arg.size()) {
       std::size_t comma = keys_arg.find(',', start);

@@ -151,6 +151,8 @@ lp: ld a,b
     ("no_keys", 86, "call getkey\n call getkey\n ret", ["--keys", "1"], 7, "", "no key is left"),
     ("div10", 86, "ld hl,1234\n call div10\n ld h,a\n ret", ["--print-hl"], 0, "%d\n" % (4 * 256 + 123), ""),
     ("disphl", 83, "ld hl,42\n call disphl\n ld hl,65535\n call disphl\n ret", [], 0, "   4265535", ""),
+    ("control_chars", 86, "ld a,10\n call putc\n ld a,0xD6\n call putc\n call newline\n ret", [], 0,
+     "\\x0A\\xD6\n", ""),
     ("halt_goes_on", 86, "halt\n ld hl,7\n ret", ["--print-hl"], 0, "7\n", ""),
     ("stats", 86, "push hl\n push hl\n push hl\n pop hl\n pop hl\n pop hl\n ld hl,3\n ret", ["--stats"], 0, "",
      "deepest stack: 6 bytes"),
