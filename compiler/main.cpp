@@ -34,7 +34,7 @@ void usage() {
 
 int xtypeof(const char *s) {
   size_t n = strlen(s);
-  if (n >= 2 && s[n - 2] == '.') return s[n - 1];
+  if (n >= 2 && s[n - 2] == '.') return static_cast<unsigned char>(s[n - 1]);
   return ' ';
 }
 

@@ -1,0 +1,4 @@
+int a;
+#asm
+ ld a,1
+	ret
