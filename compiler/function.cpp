@@ -107,8 +107,9 @@ void getarg(int t) {
     int legal = symname(n);
     if (!legal) illname();
     if (match("[")) {
-      while (inbyte() != ']')
-        if (endst()) break;
+      // up to and including the "]", but never past the statement's end
+      while (!endst())
+        if (inbyte() == ']') break;
       j = ID_PTR;
     }
     if (legal) {

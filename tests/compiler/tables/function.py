@@ -46,6 +46,35 @@ CASES = [
         jp _1
         _1:
         ret""", nglb=1),
+    # The skip over the brackets of an array parameter ends at its "]",
+    # which may stand on the next line, and never goes past the ";".
+    Case("array_parameter_brackets_skipped", "f(t, s, n) int t[\n]; char s[; int n;\n{\n"
+         "\treturn *t + s[1] + n;\n}\n", """
+        f:
+        ld hl,6 ;6
+        add hl,sp
+        call _gint
+        call _gint
+        push hl
+        ld hl,6 ;4
+        add hl,sp
+        call _gint
+        push hl
+        ld hl,1
+        pop de
+        add hl,de
+        call _gchar
+        pop de
+        add hl,de
+        push hl
+        ld hl,4 ;2
+        add hl,sp
+        call _gint
+        pop de
+        add hl,de
+        jp _1
+        _1:
+        ret""", nglb=1),
     Case("empty_function", "g()\n{\n}\n", "g:\n_1:\nret", nglb=1),
     Case("called_before_definition", "main()\n{\n\tg();\n}\ng()\n{\n}\n", """
         main:

@@ -1,0 +1,43 @@
+;	Brenn C z80;
+;	Coder (2.4,86/11/14)
+;	Front End (2.7,84/11/28)
+#include "asm86c.h"
+
+.org _asm_exec_ram
+
+#include "0CRTZ80.ASM"
+
+; text segment
+f:
+	ld	hl,6	;6
+	add	hl,sp
+	call	_gint
+	call	_gint
+	push	hl
+	ld	hl,6	;4
+	add	hl,sp
+	call	_gint
+	push	hl
+	ld	hl,1
+	pop	de
+	add	hl,de
+	call	_gchar
+	pop	de
+	add	hl,de
+	push	hl
+	ld	hl,4	;2
+	add	hl,sp
+	call	_gint
+	pop	de
+	add	hl,de
+	jp	_1
+_1:
+	ret
+; data segment
+; Temporary data stored in Text Memory
+
+;0 error(s) in compilation
+;	literal pool:0
+;	global pool:42
+;	Macro pool:36
+.end

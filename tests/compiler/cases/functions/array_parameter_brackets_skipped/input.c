@@ -1,0 +1,5 @@
+f(t, s, n) int t[
+]; char s[; int n;
+{
+	return *t + s[1] + n;
+}
