@@ -5,7 +5,7 @@
 // Full C preprocessing, with no line markers in the output. What only the
 // compiler understands is passed through: "#asm" ... "#endasm" blocks are
 // copied verbatim, "#name" lines unexpanded, and the "$C" switches of comments
-// as "/*$C*/" and "/*$-C*/".
+// as "/*$C*/" and "/*$-C*/". Like the compiler, it predefines Z80 and brennc as 1.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -369,6 +369,9 @@ public:
         macros_["__DATE__"].builtin = Macro::Date;
         macros_["__TIME__"].builtin = Macro::Time;
         macros_["__COUNTER__"].builtin = Macro::Counter;
+        // The compiler's own predefined names, so that "#ifdef Z80" means here what it means there.
+        commandLine('D', "Z80");
+        commandLine('D', "brennc");
     }
 
     // -DNAME, -DNAME=VALUE, -UNAME

@@ -55,7 +55,8 @@ def same_as_gcc():
             continue
         args = ["-Iinc", "-DFROM_COMMAND_LINE=3", "-DEMPTY_DEF=", name]
         ours = run(args, cwd=d)
-        ref = subprocess.run([cpp, "-P", "-undef", "-nostdinc", "-x", "assembler-with-cpp"] + args,
+        # dcpp predefines the compiler's Z80 and brennc.
+        ref = subprocess.run([cpp, "-P", "-undef", "-nostdinc", "-x", "assembler-with-cpp", "-DZ80", "-Dbrennc"] + args,
                              cwd=d, capture_output=True, text=True)
         check(ref.returncode == 0, f"{name}: GCC accepts the fixture ({ref.stderr.strip()})")
         check(ours.returncode == 0, f"{name}: dcpp accepts it ({ours.stderr.strip()})")
@@ -173,14 +174,16 @@ def command_line():
         write("INCLUDE/lib.h", "int from_include_dir;\n")
         write("other/lib.h", "int from_other_dir;\n")
         write("GAME.c", "#include <lib.h>\n#ifdef __TI86__\nint ti86 = __TI86__;\n#endif\n"
+                        "#if Z80 && defined brennc\nint z80;\n#endif\n"
                         "int v = VALUE; int w = FN(2);\n#ifdef GONE\nint gone;\n#endif\n")
         # The driver's call: -IDIR -DNAME SOURCE OUTPUT.
         r = run(["-IINCLUDE", "-D__TI86__", "GAME.c", "GAME.i"], cwd=tmp)
         check(r.returncode == 0 and r.stderr == "", f"driver's call works ({r.stderr.strip()})")
         got = open(os.path.join(tmp, "GAME.i")).read() if os.path.exists(os.path.join(tmp, "GAME.i")) else ""
-        check(got == "int from_include_dir;\nint ti86 = 1;\nint v = VALUE; int w = FN(2);\n", f"driver's call output: {got!r}")
+        check(got == "int from_include_dir;\nint ti86 = 1;\nint z80;\nint v = VALUE; int w = FN(2);\n",
+              f"driver's call output: {got!r}")
         # -I order, separate option arguments, values, -U, standard output.
-        r = run(["-I", "other", "-IINCLUDE", "-D", "VALUE=7", "-DFN(x)=(x+1)", "-DGONE", "-UGONE", "GAME.c"], cwd=tmp)
+        r = run(["-I", "other", "-IINCLUDE", "-D", "VALUE=7", "-DFN(x)=(x+1)", "-DGONE", "-UGONE", "-UZ80", "GAME.c"], cwd=tmp)
         check(r.returncode == 0, f"options accepted ({r.stderr.strip()})")
         check(r.stdout == "int from_other_dir;\nint v = 7; int w = (2+1);\n", f"options applied: {r.stdout!r}")
         r = run(["-IINCLUDE", "GAME.c", "-"], cwd=tmp)

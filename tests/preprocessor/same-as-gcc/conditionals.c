@@ -80,3 +80,6 @@ int defined_later;
 #ifndef DEFINED_LATER
 int undefined_again;
 #endif
+#ifdef Z80
+int z = Z80 + brennc;
+#endif
