@@ -420,8 +420,9 @@ using Bindings = std::map<std::string, std::string>;
 bool varChar(char c) { return labelChar(c); }
 
 // Matches `text` against the pattern line `pat` from the given positions.
-// A variable matches one or more characters other than blanks, commas and
-// parentheses; used again, it must match the same text.
+// A variable matches one or more characters other than blanks, commas,
+// parentheses and "$" (an address that moves with the code, or a hexadecimal
+// number); used again, it must match the same text.
 bool matchAt(const std::string& pat, size_t p, const std::string& text, size_t t, Bindings& b) {
     while (p < pat.size()) {
         if (pat[p] == '%' && p + 1 < pat.size() && pat[p + 1] == '%') {
@@ -442,7 +443,7 @@ bool matchAt(const std::string& pat, size_t p, const std::string& text, size_t t
                 continue;
             }
             size_t e = t;
-            while (e < text.size() && !std::strchr(" ,()\t", text[e])) ++e;
+            while (e < text.size() && !std::strchr(" ,()$\t", text[e])) ++e;
             for (size_t end = e; end > t; --end) {
                 b[name] = text.substr(t, end - t);
                 if (matchAt(pat, q, text, end, b)) return true;

@@ -125,6 +125,8 @@ CASES = [
     ("push-load-pop keeps a line's comment",
      ("push hl", ";\tsource line", "\tld\thl,2\t;static", "pop de", "call _pint"),
      (";\tsource line", "ex de,hl", "\tld\thl,2\t;static", "call _pint")),
+    ("push-load-pop: not an address that moves with the code",
+     ("push hl", "ld hl,$+5", "pop de", "call _pint"), None),
     ("push-load-pop: not a load from the stack",
      ("push hl", "ld hl,2", "add hl,sp", "pop de", "call _pint"), None),
     ("push-load-global-pop", ("push hl", "ld hl,(x)", "pop de", "call _sub"), ("ex de,hl", "ld hl,(x)", "call _sub")),

@@ -9,7 +9,11 @@ two builds are compared with each other (screen text, exit status, and main's
 value in HL for the cases that begin with "/* expect: N */"), so no expected
 output is needed.
 
-usage: same_results.py --drav D --tiasm T --tirun R --copt C --rules RULES
+With --dcpp instead of --copt, the second build is preprocessed by dcpp
+before the compiler (as velk does) and not optimized: the programs must run
+the same either way.
+
+usage: same_results.py --drav D --tiasm T --tirun R (--copt C --rules RULES | --dcpp P)
                        --runtime DIR --work DIR [--report] CASEDIR...
 """
 import argparse
@@ -20,14 +24,21 @@ import subprocess
 import sys
 
 ap = argparse.ArgumentParser()
-for name in ("drav", "tiasm", "tirun", "copt", "rules", "runtime", "work"):
+for name in ("drav", "tiasm", "tirun", "runtime", "work"):
     ap.add_argument("--" + name, required=True)
+ap.add_argument("--copt")
+ap.add_argument("--rules")
+ap.add_argument("--dcpp")
 ap.add_argument("--opts", default=",-a,-x,-y", help="compiler option sets, separated by commas")
 ap.add_argument("--report", action="store_true", help="print size and T-states of each program")
 ap.add_argument("dirs", nargs="+")
 args = ap.parse_args()
-for name in ("drav", "tiasm", "tirun", "copt", "rules", "runtime", "work"):
-    setattr(args, name, os.path.abspath(getattr(args, name)))
+if not args.dcpp and not (args.copt and args.rules):
+    ap.error("give --copt and --rules, or --dcpp")
+for name in ("drav", "tiasm", "tirun", "copt", "rules", "dcpp", "runtime", "work"):
+    if getattr(args, name):
+        setattr(args, name, os.path.abspath(getattr(args, name)))
+WHAT = "the preprocessor" if args.dcpp else "the optimizer"
 
 
 def run(cmd, cwd, stdin=None, stdout=None):
@@ -80,11 +91,20 @@ for src in cases:
                 # A program the compiler refuses is the end-to-end suite's business.
                 print("skip %s: drav status %d" % (label, p.returncode))
                 continue
-            with open(os.path.join(work, "prog.asm")) as fin, open(os.path.join(work, "opt.asm"), "w") as fout:
-                p = run([args.copt, args.rules], work, stdin=fin, stdout=fout)
-            if p.returncode != 0 or p.stderr:
+            if args.dcpp:
+                os.rename(os.path.join(work, "prog.asm"), os.path.join(work, "plain.asm"))
+                p = run([args.dcpp, "-I.", "-D__TI%d__" % model, "prog.c", "prog.i"], work)
+                if p.returncode == 0:
+                    p = run([args.drav, "-mTI%d" % model] + opts.split() + ["prog.i"], work)
+                if p.returncode == 0:
+                    os.rename(os.path.join(work, "prog.asm"), os.path.join(work, "opt.asm"))
+                    os.rename(os.path.join(work, "plain.asm"), os.path.join(work, "prog.asm"))
+            else:
+                with open(os.path.join(work, "prog.asm")) as fin, open(os.path.join(work, "opt.asm"), "w") as fout:
+                    p = run([args.copt, args.rules], work, stdin=fin, stdout=fout)
+            if p.returncode != 0 or (p.stderr and not args.dcpp):
                 failures += 1
-                print("FAIL %s: copt status %d: %s" % (label, p.returncode, p.stderr))
+                print("FAIL %s: status %d: %s%s" % (label, p.returncode, p.stdout, p.stderr))
                 continue
             plain = build_and_run(work, "prog.asm", model, tirun_args)
             opt = build_and_run(work, "opt.asm", model, tirun_args)
@@ -95,7 +115,7 @@ for src in cases:
             problems = []
             if opt[2] != plain[2]:
                 problems.append("results differ:\n--- without\n%s\n--- with\n%s" % (plain[2], opt[2]))
-            if opt[0] > plain[0]:
+            if opt[0] > plain[0] and not args.dcpp:
                 problems.append("larger: %d bytes against %d" % (opt[0], plain[0]))
             if problems:
                 failures += 1
@@ -111,7 +131,7 @@ for src in cases:
             else:
                 print("ok   %s (%d -> %d bytes)" % (label, plain[0], opt[0]))
 
-print("bytes: %d without, %d with the optimizer; T-states: %d without, %d with" %
-      (total["plain"], total["opt"], total["tplain"], total["topt"]))
+print("bytes: %d without, %d with %s; T-states: %d without, %d with" %
+      (total["plain"], total["opt"], WHAT, total["tplain"], total["topt"]))
 print("%d failure(s)" % failures)
 sys.exit(1 if failures else 0)
