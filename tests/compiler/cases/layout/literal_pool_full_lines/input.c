@@ -1,0 +1,5 @@
+main()
+{
+	puts("abcdefg");
+	puts("hijklmn");
+}
