@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# The main job: compile examples/hello.c for the TI-86 and the TI-83,
-# assemble it, package it and run it in the emulator, showing the screen.
+# The main job, as a user does it: examples/hello.c is put into the toolchain
+# folder, built there with `./velk -c86 hello.c` and `./velk -c83 hello.c`,
+# and each program file is run in the emulator, showing the screen.
+# The work happens in a temporary copy of <build>/toolchain, which is left
+# as the build laid it out.
 set -euo pipefail
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
-bin="$top/$build/bin"
+case $build in /*) ;; *) build="$top/$build" ;; esac
+toolchain="$build/toolchain"
+tirun="$build/bin/tirun"
+for f in "$toolchain/velk" "$toolchain/VELK.INI" "$tirun"; do
+  [ -e "$f" ] || { echo "demo: $f is missing; build first (make build)" >&2; exit 1; }
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$top/examples/hello.c" "$top"/runtime/{asm86c.h,asm83c.h,0CRTZ80.ASM,calc.h} "$work/"
-cd "$work"
+# A real copy: velk works only in the folder that holds its own binary.
+cp -R "$toolchain" "$work/toolchain"
+cp "$top/examples/hello.c" "$work/toolchain/"
+cd "$work/toolchain"
 for model in 86 83; do
-  echo "== TI-$model: drav -mTI$model hello.c, tiasm, $([ $model = 86 ] && echo lupren || echo devpac83), tirun"
-  "$bin/drav" "-mTI$model" hello.c > drav.log 2>&1 || { cat drav.log; exit 1; }
-  if [ $model = 86 ]; then
-    "$bin/tiasm" -t80 -b hello.asm hello
-    "$bin/lupren" hello > /dev/null
-  else
-    "$bin/tiasm" -t80 -b hello.asm hello.bin
-    "$bin/devpac83" hello > /dev/null
-  fi
-  "$bin/tirun" --screen --stats "hello.${model}p" 2>&1
+  echo "== TI-$model: ./velk -c$model hello.c"
+  ./velk "-c$model" hello.c
+  echo
+  [ -f "hello.${model}p" ] || { echo "demo: velk made no hello.${model}p" >&2; exit 1; }
+  echo "== tirun --screen hello.${model}p"
+  "$tirun" --screen "hello.${model}p"
   echo
 done
