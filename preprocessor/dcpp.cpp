@@ -110,16 +110,19 @@ private:
     const Tok& where_;
     size_t pos_ = 0;
     int depth_ = 0;
+    static constexpr int kMaxDepth = 256;
 
     [[noreturn]] void fail(const std::string& m) const { throw Error(where_.file, where_.line, m); }
     bool at(const char* s) const { return pos_ < t_.size() && t_[pos_].is(s); }
 
     Val comma(bool ev) {
+        if (++depth_ > kMaxDepth) fail("#if expression nested too deeply");
         Val v = ternary(ev);
         while (at(",")) {
             ++pos_;
             v = ternary(ev);
         }
+        --depth_;
         return v;
     }
 
@@ -130,7 +133,9 @@ private:
         Val a = comma(ev && c.v != 0);
         if (!at(":")) fail("'?' without following ':'");
         ++pos_;
+        if (++depth_ > kMaxDepth) fail("#if expression nested too deeply");
         Val b = ternary(ev && c.v == 0);
+        --depth_;
         Val r = c.v != 0 ? a : b;
         r.u = a.u || b.u;
         return r;
@@ -222,7 +227,7 @@ private:
 
     Val unary(bool ev) {
         if (pos_ >= t_.size()) fail("missing expression in #if");
-        if (++depth_ > 1000) fail("#if expression nested too deeply");
+        if (++depth_ > kMaxDepth) fail("#if expression nested too deeply");
         const Tok& t = t_[pos_];
         Val v;
         if (t.is("+") || t.is("-") || t.is("~") || t.is("!")) {
@@ -1180,7 +1185,7 @@ int main(int argc, char** argv) {
     if (f && std::fclose(f) != 0) ok = false;
     if (!ok) {
         std::fprintf(stderr, "dcpp: cannot write %s: %s\n", output.c_str(), std::strerror(errno));
-        std::remove(output.c_str());
+        if (f) std::remove(output.c_str());  // a file that could not be opened is not ours to remove
         return 1;
     }
     return 0;
