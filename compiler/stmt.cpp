@@ -24,7 +24,7 @@ int fbody;
 
 // Nesting depth of statements; past MAXSDEPTH a statement is skipped with
 // one error instead of running the host out of stack.
-static constexpr int MAXSDEPTH = 200;
+static constexpr int MAXSDEPTH = 1000;
 static int sdepth;
 
 namespace {
