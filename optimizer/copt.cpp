@@ -488,17 +488,26 @@ std::optional<std::string> substitute(const std::string& s, const Bindings& b) {
         std::string ex = r.substr(i + 1, close - i - 1);
         size_t pos = 0;
         bool ok = true;
+        int depth = 0;
         std::function<long long(int)> parse;
         auto skip = [&] { while (pos < ex.size() && ex[pos] == ' ') ++pos; };
         std::function<long long()> primary = [&]() -> long long {
             skip();
+            if (++depth > 50) {  // a bound on nesting, not a real limit
+                ok = false;
+                pos = ex.size();
+                return 0;
+            }
             if (pos < ex.size() && ex[pos] == '-') {
                 ++pos;
-                return -primary();
+                long long v = -primary();
+                --depth;
+                return v;
             }
             if (pos < ex.size() && ex[pos] == '(') {
                 ++pos;
                 long long v = parse(0);
+                --depth;
                 skip();
                 if (pos < ex.size() && ex[pos] == ')') ++pos;
                 else ok = false;
@@ -509,6 +518,7 @@ std::optional<std::string> substitute(const std::string& s, const Bindings& b) {
             long long v = 0;
             if (pos == st || pos - st > 9) ok = false;
             else v = std::stoll(ex.substr(st, pos - st));
+            --depth;
             return v;
         };
         parse = [&](int level) -> long long {

@@ -192,8 +192,8 @@ def each_rule():
 
 def rules_format():
     with tempfile.TemporaryDirectory() as tmp:
-        def rules(text):
-            p = os.path.join(tmp, "R")
+        def rules(text, name="R"):
+            p = os.path.join(tmp, name)
             with open(p, "w") as f:
                 f.write(text)
             return p
@@ -210,6 +210,8 @@ def rules_format():
             (("ld hl,x", "ld de,5"), None),
             (("\t.db\t%101",), ("\t.db\t101",)),
         ]
+        got = copt(asm("ld hl,1"), rules("rule deep\n ld hl,%n\n=>\n ld hl,{" + "(" * 100000 + "%n" + ")" * 100000 + "}\n", "deep"))
+        check(got.returncode == 0 and got.stdout == asm("ld hl,1"), "a too deeply nested {expression} does not apply")
         for before, after in cases:
             text = asm(*before)
             got = copt(text, r)
