@@ -1,0 +1,150 @@
+#!/usr/bin/env python3
+"""The real chain: every end-to-end program built by velk, as a user does
+it, in a copy of the toolchain folder (dcpp, drav, copt unless -noopt,
+tiasm, lupren or devpac83), for both calculators, then run by tirun and
+compared with its expected output.
+
+The expectations are those of the end-to-end tests: NAME.c with NAME.out
+(or NAME.86.out and NAME.83.out), a first line "/* tirun: ARGS */" giving
+tirun options, or a first line "/* expect: N */" for the value main returns.
+Folders given with --runnable only contribute their "/* expect: N */"
+programs, and those whose expected output lies in an --expected folder.
+
+After each build the folder must hold what it held before plus the source
+and the program file: every intermediate file deleted.
+
+Usage: chain_test.py --toolchain DIR --tirun R --work DIR [--opts=-noopt]
+                     [--runnable DIR]... [--expected DIR]... CASEDIR...
+"""
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+ap = argparse.ArgumentParser()
+ap.add_argument("--toolchain", required=True, help="the toolchain folder laid out by the build")
+ap.add_argument("--tirun", required=True)
+ap.add_argument("--work", required=True)
+ap.add_argument("--opts", default="", help="velk options for every build, e.g. -noopt")
+ap.add_argument("--models", default="86,83")
+ap.add_argument("--runnable", action="append", default=[])
+ap.add_argument("--expected", action="append", default=[],
+                help="a folder of NAME[.MODEL].out files for programs that have none beside them")
+ap.add_argument("dirs", nargs="*")
+args = ap.parse_args()
+
+
+def run(cmd, cwd):
+    return subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, errors="replace")
+
+
+def expected_output(src, model):
+    base = os.path.basename(src)[:-2]
+    for d in [os.path.dirname(src)] + args.expected:
+        for name in ("%s.%d.out" % (base, model), base + ".out"):
+            path = os.path.join(d, name)
+            if os.path.exists(path):
+                with open(path) as f:
+                    return f.read()
+    return None
+
+
+def expectation(src, model):
+    """(tirun options, value main returns or None, output or None)."""
+    with open(src) as f:
+        first = f.readline()
+    m = re.match(r"/\*\s*tirun:(.*)\*/", first)
+    tirun_args = m.group(1).split() if m else []
+    m = re.match(r"/\*\s*expect:\s*(-?\d+)\s*\*/", first)
+    if m:
+        return tirun_args, int(m.group(1)), None
+    return tirun_args, None, expected_output(src, model)
+
+
+def check_case(tc, src, model):
+    tirun_args, want_hl, want_out = expectation(src, model)
+    if want_hl is None and want_out is None:
+        return "no expected output"
+    # The base name becomes the calculator program's name: 1 to 8 letters
+    # and digits, starting with a letter.
+    base = os.path.basename(src)[:-2]
+    if not re.match(r"[A-Za-z][A-Za-z0-9]{0,7}$", base):
+        base = "prog"
+    name = base + ".c"
+    before = set(os.listdir(tc))
+    shutil.copy(src, os.path.join(tc, name))
+    try:
+        p = run(["./velk", "-nologo", "-c%d" % model] + args.opts.split() + [name], tc)
+        prog = "%s.%dp" % (base, model)
+        if p.returncode != 0:
+            return "velk status %d:\n%s%s" % (p.returncode, p.stdout, p.stderr)
+        left = set(os.listdir(tc)) - before - {name, prog}
+        if not os.path.exists(os.path.join(tc, prog)):
+            return "velk made no %s:\n%s%s" % (prog, p.stdout, p.stderr)
+        if left:
+            return "files left behind: %s" % " ".join(sorted(left))
+        if want_hl is not None:
+            tirun_args = tirun_args + ["--print-hl"]
+        r = run([args.tirun] + tirun_args + [prog], tc)
+        if r.returncode != 0:
+            return "tirun status %d: %s\n%s" % (r.returncode, r.stderr.strip(), r.stdout)
+        if want_hl is not None:
+            lines = r.stdout.rstrip("\n").split("\n")
+            got = int(lines[-1]) if lines and re.match(r"-?\d+$", lines[-1]) else None
+            if got is None or (got - want_hl) % 0x10000 != 0:
+                return "main returned %s, expected %d" % (got, want_hl)
+        elif r.stdout != want_out:
+            return "output differs:\n--- expected\n%s--- got\n%s" % (want_out, r.stdout)
+        return None
+    finally:
+        # Back to the folder as it was, for the next program.
+        for f in set(os.listdir(tc)) - before:
+            path = os.path.join(tc, f)
+            if os.path.isdir(path):
+                shutil.rmtree(path)
+            else:
+                os.remove(path)
+
+
+def collect():
+    cases = []
+    for d in args.dirs:
+        cases += sorted(os.path.join(d, f) for f in os.listdir(d) if f.endswith(".c"))
+    for d in args.runnable:
+        for f in sorted(os.listdir(d)):
+            if not f.endswith(".c"):
+                continue
+            src = os.path.join(d, f)
+            with open(src) as fh:
+                first = fh.readline()
+            if re.match(r"/\*\s*expect:", first) or expected_output(src, 86) is not None:
+                cases.append(src)
+    return cases
+
+
+def main():
+    if os.path.exists(args.work):
+        shutil.rmtree(args.work)
+    tc = os.path.join(args.work, "toolchain")
+    # A real copy: velk works only in the folder that holds its own binary.
+    shutil.copytree(args.toolchain, tc, symlinks=False)
+    cases = collect()
+    passed = failed = 0
+    for src in cases:
+        for model in (int(m) for m in args.models.split(",")):
+            err = check_case(tc, src, model)
+            label = "%s/%s (TI-%d%s)" % (os.path.basename(os.path.dirname(src)), os.path.basename(src),
+                                         model, ", " + args.opts if args.opts else "")
+            if err:
+                failed += 1
+                print("FAIL %s: %s" % (label, err))
+            else:
+                passed += 1
+                print("ok   %s" % label)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed or not cases else 0
+
+
+sys.exit(main())
