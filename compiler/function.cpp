@@ -84,13 +84,14 @@ void newfunc() {
   }
   framesize = 0;
   if (frameix || frameiy) framesize = frame();
-  bodybase = stkp;
+  exitdepth = stkp;
   exitjumps = 0;
+  scopedepth = 0;
   statement(1);
   // Locals of blocks nested in the body without a statement of their own
-  // may still be reserved here.  Returns reach the common exit at the
-  // body's depth, so when there are any, the rest is released first.
-  if (exitjumps && stkp != bodybase) stkp = modstk(bodybase);
+  // may still be reserved here, below the depth at which returns reached
+  // the common exit: when there were any, the rest is released first.
+  if (exitjumps && stkp != exitdepth) stkp = modstk(exitdepth);
   gnlabel(fexitlab);
   modstk(-framesize);
   gret();

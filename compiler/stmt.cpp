@@ -18,9 +18,10 @@
 #include "sym.h"
 #include "while.h"
 
-int bodybase;
+int exitdepth;
 int exitjumps;
-int fbody;
+int scopedepth;
+int scopebase;
 
 // Nesting depth of statements; past MAXSDEPTH a statement is skipped with
 // one error instead of running the host out of stack.
@@ -77,6 +78,16 @@ struct StmtNesting {
   StmtNesting &operator=(const StmtNesting &) = delete;
 };
 
+// An if, loop or switch being compiled, for the depth of the body's level.
+struct Scope {
+  Scope() {
+    if (scopedepth++ == 0) scopebase = stkp;
+  }
+  ~Scope() { --scopedepth; }
+  Scope(const Scope &) = delete;
+  Scope &operator=(const Scope &) = delete;
+};
+
 }  // namespace
 
 // Skips one statement that nests too deeply: up to its ";", or over one
@@ -119,7 +130,6 @@ void statement(int func) {
   if (inputdone()) return;
   if (func) {
     if (match("{")) {
-      fbody = 1;
       compound();
       return;
     }
@@ -132,21 +142,15 @@ void statement(int func) {
 }
 
 void compound() {
-  int isbody = fbody;
-  fbody = 0;
   ++ncmp;
   int decls = 1;
   while (!match("}")) {
     if (inputdone()) return;
     if (decls) {
-      if (!stdecl()) {
-        decls = 0;
-        if (isbody) bodybase = stkp;
-      }
+      if (!stdecl()) decls = 0;
     } else
       stst();
   }
-  if (isbody && decls) bodybase = stkp;
   --ncmp;
 }
 
@@ -185,18 +189,25 @@ void stst() {
     skipstatement();
     return;
   }
-  if (amatch("if", 2))
+  if (amatch("if", 2)) {
+    Scope scope;
     doif();
-  else if (amatch("while", 5))
+  } else if (amatch("while", 5)) {
+    Scope scope;
     dowhile();
-  else if (amatch("switch", 6))
+  } else if (amatch("switch", 6)) {
+    Scope scope;
     doswitch();
-  else if (amatch("do", 2)) {
-    dodo();
+  } else if (amatch("do", 2)) {
+    {
+      Scope scope;
+      dodo();
+    }
     ns();
-  } else if (amatch("for", 3))
+  } else if (amatch("for", 3)) {
+    Scope scope;
     dofor();
-  else if (amatch("return", 6)) {
+  } else if (amatch("return", 6)) {
     doreturn();
     ns();
   } else if (amatch("break", 5)) {
@@ -406,11 +417,14 @@ void dodefault() {
 
 void doreturn() {
   if (!endst()) expression(1);
-  if (stkp == bodybase) {
+  // The first return at the body's level fixes the exit's depth.
+  int level = scopedepth ? scopebase : stkp;
+  if (exitjumps == 0 ? stkp == level : stkp == exitdepth) {
+    exitdepth = stkp;
     jump(fexitlab);
     exitjumps++;
   } else {
-    // Deeper than the common exit expects: release everything here.
+    // Deeper than the common exit: release everything here.
     modstk(-framesize);
     gret();
   }

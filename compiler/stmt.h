@@ -2,13 +2,17 @@
 // statements, return, break, continue and in-line assembly.
 #pragma once
 
-// The stack depth at which a function's body has reserved the locals of its
-// outermost block: returns made at this depth go through the common exit.
-extern int bodybase;
+// The common exit of a function is compiled for one stack depth: that of
+// the first return made at the body's own level (not inside the locals of
+// an if, loop or switch).  Returns at that depth jump to it; returns at any
+// other depth release the stack and return on the spot.
+extern int exitdepth;
 // Returns that jumped to the common exit in the current function.
 extern int exitjumps;
-// Set just before the function body's block is compiled.
-extern int fbody;
+// Nesting of if, loop and switch statements in the current function, and
+// the stack depth at which the outermost of them began.
+extern int scopedepth;
+extern int scopebase;
 
 void statement(int func);
 void compound();

@@ -611,6 +611,101 @@ CASES = [
         pop bc
         pop bc
         ret""", nglb=1),
+    # A return inside a block nested in the body, at the depth at which the
+    # body ends, reaches the common exit like any other (returns 3).
+    Case("return_in_bare_block_at_end",
+         "f(k) int k;\n{\n\tint a;\n\ta = k;\n\t{\n\t\tint b;\n\t\tb = a + 1;\n\t\treturn b;\n"
+         "\t}\n}\nmain()\n{\n\treturn f(2);\n}\n", """
+        f:
+        push bc
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,6 ;2
+        add hl,sp
+        call _gint
+        pop de
+        call _pint
+        push bc
+        ld hl,0 ;-4
+        add hl,sp
+        push hl
+        ld hl,4 ;-2
+        add hl,sp
+        call _gint
+        push hl
+        ld hl,1
+        pop de
+        add hl,de
+        pop de
+        call _pint
+        ld hl,0 ;-4
+        add hl,sp
+        call _gint
+        jp _1
+        _1:
+        pop bc
+        pop bc
+        ret
+        main:
+        ld hl,2
+        push hl
+        ld a,1
+        call f
+        pop bc
+        jp _2
+        _2:
+        ret""", nglb=2),
+    # The exit's depth is that of the body's level where the first return
+    # stands, here inside an if within a nested block (returns 21).
+    Case("returns_at_the_level_of_a_nested_block",
+         "f(k) int k;\n{\n\t{\n\t\tint b;\n\t\tb = k;\n\t\tif (b) return 1;\n\t}\n\treturn 2;\n}\n"
+         "main()\n{\n\treturn f(0) * 10 + f(5);\n}\n", """
+        f:
+        push bc
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,6 ;2
+        add hl,sp
+        call _gint
+        pop de
+        call _pint
+        ld hl,0 ;-2
+        add hl,sp
+        call _gint
+        ld a,h
+        or l
+        jp z,_2
+        ld hl,1
+        jp _1
+        _2:
+        ld hl,2
+        jp _1
+        _1:
+        pop bc
+        ret
+        main:
+        ld hl,0
+        push hl
+        ld a,1
+        call f
+        pop bc
+        push hl
+        ld hl,10
+        pop de
+        call _mul
+        push hl
+        ld hl,5
+        push hl
+        ld a,1
+        call f
+        pop bc
+        pop de
+        add hl,de
+        jp _3
+        _3:
+        ret""", nglb=2),
     # A call through an element of an array in parentheses goes through the
     # value stored in the element, not through its address (returns 5).
     Case("call_through_parenthesised_element",
@@ -686,4 +781,6 @@ RUNNABLE = {
     "sizeof_parameters_and_locals": 18,
     "bare_block_without_return": 5,
     "call_through_parenthesised_element": 5,
+    "return_in_bare_block_at_end": 3,
+    "returns_at_the_level_of_a_nested_block": 21,
 }
