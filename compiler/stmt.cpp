@@ -28,6 +28,9 @@ int scopebase;
 static constexpr int MAXSDEPTH = 1000;
 static int sdepth;
 
+// The breaks made so far out of each entry of the loop stack.
+static int breaks[WSMAXENT];
+
 namespace {
 
 // A loop or switch being compiled: its entry on the loop stack, or, when
@@ -43,9 +46,10 @@ struct Loop {
     pos = wsptr;
     addwhile(e);
     pushed = wsptr != pos;
-    if (pushed)
+    if (pushed) {
       me = pos;
-    else {
+      breaks[(pos - ws) / WSSIZ] = 0;
+    } else {
       me = e;
       wsfail++;
     }
@@ -354,7 +358,11 @@ void doswitch() {
   stkp += 2;
   gjcase();
   statement(0);
-  stkp = modstk(p[WS_SAVEDSP]);
+  // The exit is reached at the switch's own depth by a break and by the
+  // dispatch when there is no default.  Without either, it is reached only
+  // from the end of the body and releases the body's locals itself.
+  if (!l.pushed || breaks[(l.pos - ws) / WSSIZ] != 0 || p[WS_DEFLAB] == p[WS_EXITLAB])
+    stkp = modstk(p[WS_SAVEDSP]);
   jump(p[WS_EXITLAB]);
   dumpsw(p);
   gnlabel(p[WS_EXITLAB]);
@@ -433,6 +441,7 @@ void doreturn() {
 void dobreak() {
   int *p = readwhile();
   if (p == nullptr) return;
+  breaks[(p - ws) / WSSIZ]++;
   modstk(p[WS_SAVEDSP]);
   jump(p[WS_EXITLAB]);
 }

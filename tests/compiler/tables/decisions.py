@@ -706,6 +706,91 @@ CASES = [
         jp _3
         _3:
         ret""", nglb=2),
+    # A switch with a default and no break is left only at the end of its
+    # body: the exit itself releases the body's locals (returns 122).
+    Case("switch_without_break_releases_at_exit",
+         "sw(v) int v;\n{\n\tint r;\n\tr = 0;\n\tswitch (v) {\n\tcase 1: r = 10;\n"
+         "\tdefault: { int t; t = 2; r = r + t; }\n\t}\n\treturn r;\n}\n"
+         "main()\n{\n\treturn sw(1) * 10 + sw(3);\n}\n", """
+        sw:
+        push bc
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,0
+        pop de
+        call _pint
+        ld hl,_2
+        push hl
+        ld hl,6 ;2
+        add hl,sp
+        call _gint
+        jp _case
+        _4:
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,10
+        pop de
+        call _pint
+        _5:
+        push bc
+        ld hl,0 ;-4
+        add hl,sp
+        push hl
+        ld hl,2
+        pop de
+        call _pint
+        ld hl,2 ;-2
+        add hl,sp
+        push hl
+        ld hl,4 ;-2
+        add hl,sp
+        call _gint
+        push hl
+        ld hl,4 ;-4
+        add hl,sp
+        call _gint
+        pop de
+        add hl,de
+        pop de
+        call _pint
+        jp _3
+        ; data segment
+        _2:
+        .dw 1,_4
+        .dw _5,0
+        ; text segment
+        _3:
+        pop bc
+        ld hl,0 ;-2
+        add hl,sp
+        call _gint
+        jp _1
+        _1:
+        pop bc
+        ret
+        main:
+        ld hl,1
+        push hl
+        ld a,1
+        call sw
+        pop bc
+        push hl
+        ld hl,10
+        pop de
+        call _mul
+        push hl
+        ld hl,3
+        push hl
+        ld a,1
+        call sw
+        pop bc
+        pop de
+        add hl,de
+        jp _6
+        _6:
+        ret""", nglb=2),
     # A call through an element of an array in parentheses goes through the
     # value stored in the element, not through its address (returns 5).
     Case("call_through_parenthesised_element",
@@ -783,4 +868,5 @@ RUNNABLE = {
     "call_through_parenthesised_element": 5,
     "return_in_bare_block_at_end": 3,
     "returns_at_the_level_of_a_nested_block": 21,
+    "switch_without_break_releases_at_exit": 122,
 }
