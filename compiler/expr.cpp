@@ -180,6 +180,7 @@ static int logical(lvrec *lval, const char *op, int (*next)(lvrec *), int ft) {
     nl();
     gbool();
   }
+  lval[LVPTYPE] = 0;  // a truth value, never a pointer
   return 0;
 }
 
@@ -226,6 +227,7 @@ int heir5(lvrec *lval) {
     gpush();
     if (heir6(lval2)) rvalue(lval2);
     gen();
+    lval[LVPTYPE] = 0;  // a truth value, never a pointer
     blanks();
   }
 }
@@ -262,6 +264,7 @@ int heir6(lvrec *lval) {
       ugen();
     else
       sgen();
+    lval[LVPTYPE] = 0;  // a truth value, never a pointer
     blanks();
   }
 }
@@ -369,7 +372,11 @@ int heir10(lvrec *lval) {
   if (match("--")) return preincdec(lval, gdec);
   if (match("-")) return unary(lval, gneg);
   if (match("~")) return unary(lval, gcom);
-  if (match("!")) return unary(lval, glneg);
+  if (match("!")) {
+    unary(lval, glneg);
+    lval[LVPTYPE] = 0;  // a truth value, never a pointer
+    return 0;
+  }
   if (ch() == '*' && nch() != '=') {
     gch();
     if (heir10(lval)) rvalue(lval);
