@@ -3,6 +3,7 @@
 // is read; the lvalue record tells each level what its operand is.
 #include "expr.h"
 
+#include "codez80.h"
 #include "error.h"
 #include "gen.h"
 #include "io.h"
@@ -69,6 +70,23 @@ static void toodeep(lvrec *lval) {
   clearlval(lval);
 }
 
+// Assignments whose right operand is being read: inside one, the value of
+// another assignment is used.
+static int assigndepth;
+
+// The value of an assignment is the object's new value.  After a store into
+// a char, HL still holds the whole right operand, so when the value goes on
+// (it is the right operand of another assignment, or anything but the end of
+// the statement follows) it is cut to the char and sign-extended.
+static void storedvalue(lvrec *lval) {
+  const char *sym = lvsym(lval);
+  bool ischar = lval[LVSTYPE] != 0 ? lval[LVSTYPE] == TY_CHAR
+                                   : sym != nullptr && sym[IDENT] != ID_PTR && sym[TYPE] == TY_CHAR;
+  if (!ischar || (assigndepth == 0 && ch() == ';')) return;
+  ol("ld\ta,l");
+  gcall("_sxt");
+}
+
 void expression(int comma) {
   lvrec lval[LVSIZE] = {0, 0, 0};
   do {
@@ -90,8 +108,11 @@ int heir1(lvrec *lval) {
       return 0;
     }
     if (lval[LVSTYPE]) gpush();
+    assigndepth++;
     if (heir1(lval2)) rvalue(lval2);
+    assigndepth--;
     store(lval);
+    storedvalue(lval);
     return 0;
   }
   static const char *const ops[] = {"-=", "+=", "*=", "/=", "%=", ">>=", "<<=", "&=", "^=", "|="};
@@ -110,7 +131,9 @@ int heir1(lvrec *lval) {
   if (lval[LVSTYPE]) gpush();
   rvalue(lval);
   gpush();
+  assigndepth++;
   if (heir1(lval2)) rvalue(lval2);
+  assigndepth--;
   switch (op) {
     case 0:
     case 1:
@@ -133,6 +156,7 @@ int heir1(lvrec *lval) {
     default: gor(); break;
   }
   store(lval);
+  storedvalue(lval);
   return 0;
 }
 
@@ -352,6 +376,7 @@ static int preincdec(lvrec *lval, void (*step)(lvrec *)) {
   rvalue(lval);
   step(lval);
   store(lval);
+  storedvalue(lval);
   return 0;
 }
 
