@@ -848,6 +848,33 @@ CASES = [
         pop bc
         pop bc
         ret""", nglb=3),
+    # The value of an assignment to a char is the char's new value where it
+    # is used further: cut to the byte and sign-extended.  A plain store
+    # statement keeps its text (returns 44).
+    Case("char_assignment_value_is_the_char",
+         "char c;\nmain()\n{\n\tint i;\n\tc = 1;\n\ti = c = 300;\n\treturn i;\n}\n", """
+        main:
+        push bc
+        ld hl,1
+        ld a,l
+        ld (c),a
+        ld hl,0 ;-2
+        add hl,sp
+        push hl
+        ld hl,300
+        ld a,l
+        ld (c),a
+        ld a,l
+        call _sxt
+        pop de
+        call _pint
+        ld hl,0 ;-2
+        add hl,sp
+        call _gint
+        jp _1
+        _1:
+        pop bc
+        ret""", globs="c: .ds 1", nglb=2),
 ]
 
 # What main returns for each case that compiles; build.py also writes these
@@ -869,4 +896,5 @@ RUNNABLE = {
     "return_in_bare_block_at_end": 3,
     "returns_at_the_level_of_a_nested_block": 21,
     "switch_without_break_releases_at_exit": 122,
+    "char_assignment_value_is_the_char": 44,
 }

@@ -1,0 +1,8 @@
+char c;
+main()
+{
+	int i;
+	c = 1;
+	i = c = 300;
+	return i;
+}
