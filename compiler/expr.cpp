@@ -46,12 +46,7 @@ static void toodeep(lvrec *lval) {
       continue;
     }
     if (c == '"' || c == '\'') {
-      gch();
-      while (ch() != 0 && ch() != c) {
-        if (ch() == '\\') gch();
-        gch();
-      }
-      gch();
+      skipquoted();
       continue;
     }
     if (c == ';' || c == '{' || c == '}') break;

@@ -108,3 +108,14 @@ void needbrack(const char *str) {
     nl();
   }
 }
+
+// Skips a string or character constant that starts at the current
+// character, up to its closing quote or the end of the line.
+void skipquoted() {
+  int c = gch();
+  while (ch() != 0 && ch() != c) {
+    if (ch() == '\\') gch();
+    gch();
+  }
+  gch();
+}

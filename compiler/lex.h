@@ -17,3 +17,4 @@ void ns();
 void junk();
 int endst();
 void needbrack(const char *str);
+void skipquoted();

@@ -106,12 +106,7 @@ static void skipstatement() {
       continue;
     }
     if (c == '"' || c == '\'') {
-      gch();
-      while (ch() != 0 && ch() != c) {
-        if (ch() == '\\') gch();
-        gch();
-      }
-      gch();
+      skipquoted();
       continue;
     }
     gch();
