@@ -8,8 +8,15 @@ wrapped to 16 bits, give the expected output.
 The operators follow the run-time library's choices: / truncates toward
 zero, % has the dividend's sign, x / 0 is 0 and x % 0 is x, and a shift
 count is unsigned, 16 or more giving what shifting one place at a time
-would. Expressions have no side effects, so the order in which operands are
-evaluated does not matter; helper functions only compute.
+would. A char is signed 8-bit, and an assignment to a char yields the
+stored byte sign-extended.
+
+Expressions may assign (=, op=, ++, --) to variables and array elements, so
+chains such as i = c = e come up, but one expression never reads what it
+writes elsewhere, nor writes one thing twice: the order in which operands are
+evaluated, which host C leaves open, never matters. Helper functions write
+only their parameters and their local. Pointer comparisons and pointer
+truth values (!p, p && e) are plain numbers and are computed with.
 
 Usage:
   difftest.py --build BUILD_DIR [--count N] [--seed S] [--keep DIR]
@@ -53,6 +60,10 @@ static i16 OR(i16 a, i16 b) { return W(a | b); }
 static i16 XOR(i16 a, i16 b) { return W(a ^ b); }
 static i16 SHL(i16 a, i16 b) { uint16_t c = (uint16_t)b; return c >= 16 ? 0 : W((long)((uint16_t)a) << c); }
 static i16 SHR(i16 a, i16 b) { uint16_t c = (uint16_t)b; if (c > 15) c = 15; return W(a < 0 ? ~(~(long)a >> c) : (long)a >> c); }
+static i16 SET16(i16 *v, i16 x) { *v = x; return *v; }
+static i16 SET8(i8 *v, i16 x) { *v = W8(x); return *v; }
+static i16 POST16(i16 *v, i16 d) { i16 o = *v; *v = ADD(o, d); return o; }
+static i16 POST8(i8 *v, i16 d) { i8 o = *v; *v = W8((long)o + d); return o; }
 static void printd(long v) { printf("%ld", v); }
 static void newline(void) { printf("\n"); }
 """
@@ -69,6 +80,27 @@ class Gen:
         self.counter = 0
         self.nblock = 0
         self.in_helper = False  # main's pointers are out of reach there
+        self.types = {}         # scalars in reach: name -> "int" or "char"
+        self.begin()
+
+    # --- what one full expression reads and writes ----------------------
+    # Keys are scalar names, or "arr" / "carr" for a whole array (p reads
+    # arr, q reads carr). An expression may write a key only when it has not
+    # read it yet and nothing else writes it; after the write the key is not
+    # read again in that expression.
+    def begin(self, locked=()):
+        self.used = set()
+        self.locked = set(locked)   # not to be written (again)
+        self.written = set()        # not to be read any more
+
+    def state(self):
+        return set(self.used), set(self.locked), set(self.written)
+
+    def restore(self, st):
+        self.used, self.locked, self.written = (set(x) for x in st)
+
+    def readable(self, key):
+        return key not in self.written
 
     # --- expressions: (subset text, host text) -------------------------
     def const(self):
@@ -82,19 +114,32 @@ class Gen:
         kind = r.random()
         if kind < 0.3:
             return self.const()
-        if kind < 0.75:
-            name = r.choice(scope)
+        if kind < 0.7:
+            names = [v for v in scope if self.readable(v)]
+            if not names:
+                return self.const()
+            name = r.choice(names)
+            self.used.add(name)
             return name, name
-        if kind < 0.85 or self.in_helper:
-            a = r.choice(["arr", "carr"])
+        if kind < 0.8 or self.in_helper:
+            arrays = [a for a in ("arr", "carr") if self.readable(a)]
+            if not arrays:
+                return self.const()
+            a = r.choice(arrays)
+            self.used.add(a)
             k = r.randrange(8)
             return "%s[%d]" % (a, k), "%s[%d]" % (a, k)
-        ptr, base = (("p", self.k_p) if r.random() < 0.5 else ("q", self.k_q))
+        if kind < 0.88:
+            return self.ptr_value(scope)
+        ptr, base, a = (("p", self.k_p, "arr") if r.random() < 0.5 else ("q", self.k_q, "carr"))
         j = r.randrange(-base, 8 - base)
         if r.random() < 0.15:
             # A difference of two pointers into the array (halved for int).
             j2 = r.randrange(-base, 8 - base)
             return "(%s - %s)" % (self.place(ptr, j), self.place(ptr, j2)), "((i16)(%d - %d))" % (j, j2)
+        if not self.readable(a):
+            return self.const()
+        self.used.add(a)
         if j == 0 and r.random() < 0.5:
             return "*%s" % ptr, "*%s" % ptr
         if r.random() < 0.5:
@@ -105,18 +150,86 @@ class Gen:
     def place(ptr, j):
         return ptr if j == 0 else "(%s + %d)" % (ptr, j) if j > 0 else "(%s - %d)" % (ptr, -j)
 
+    def pointer(self, fam):
+        """A pointer into arr (fam 0) or carr (fam 1): (text, element index)."""
+        r = self.r
+        ptr, base, a = ("p", self.k_p, "arr") if fam == 0 else ("q", self.k_q, "carr")
+        k = r.randrange(8)
+        form = r.random()
+        if form < 0.6:
+            return self.place(ptr, k - base), k
+        if form < 0.8:
+            return "&%s[%d]" % (a, k), k
+        # An array name is an address, not a pointer: a + n adds n bytes
+        # whatever the element type.
+        n = k * (2 if fam == 0 else 1)
+        return (a if n == 0 else "(%s + %d)" % (a, n)), k
+
+    def ptr_value(self, scope):
+        """A comparison of two pointers, or a pointer taken as a truth value:
+        a plain number, free to be computed with."""
+        r = self.r
+        fam = r.randrange(2)
+        (s1, k1), (s2, k2) = self.pointer(fam), self.pointer(fam)
+        kind = r.random()
+        if kind < 0.8:
+            op = r.choice(["<", "<=", ">", ">=", "==", "!="])
+            return "(%s %s %s)" % (s1, op, s2), "((i16)(%d %s %d))" % (k1, op, k2)
+        if kind < 0.9:
+            return "(!%s)" % s1, "((i16)0)"
+        op = r.choice(["&&", "||"])
+        ls, lh = self.leaf(scope)
+        return "(%s %s %s)" % (s1, op, ls), "((i16)(1 %s %s))" % (op, lh)
+
+    def targets(self, scope):
+        """What an expression may still write: (key, subset text, host text, type)."""
+        out = [(v, v, v, self.types[v]) for v in scope
+               if v in self.types and v not in self.used and v not in self.locked]
+        if not self.in_helper:
+            for a, typ in (("arr", "int"), ("carr", "char")):
+                if a not in self.used and a not in self.locked:
+                    k = self.r.randrange(8)
+                    out.append((a, "%s[%d]" % (a, k), "%s[%d]" % (a, k), typ))
+        return out
+
+    def assign_expr(self, scope, depth, paren=True):
+        """An assignment used as a value, or None when nothing may be written."""
+        r = self.r
+        cands = self.targets(scope)
+        if not cands:
+            return None
+        key, ts, th, typ = r.choice(cands)
+        self.locked.add(key)
+        bits = "8" if typ == "char" else "16"
+        form = r.random()
+        if form < 0.45:
+            es, eh = self.expr(scope, depth - 1)
+            s, h = "%s = %s" % (ts, es), "SET%s(&%s, %s)" % (bits, th, eh)
+        elif form < 0.75:
+            op = r.choice(ASSIGNOPS)
+            es, eh = self.expr(scope, depth - 1)
+            s, h = "%s %s= %s" % (ts, op, es), "SET%s(&%s, %s(%s, %s))" % (bits, th, HOSTFN[op], th, eh)
+        elif form < 0.9:
+            op = r.choice(["++", "--"])
+            s, h = "%s%s" % (op, ts), "SET%s(&%s, %s(%s, 1))" % (bits, th, "ADD" if op == "++" else "SUB", th)
+        else:
+            op = r.choice(["++", "--"])
+            s, h = "%s%s" % (ts, op), "POST%s(&%s, %d)" % (bits, th, 1 if op == "++" else -1)
+        self.written.add(key)
+        return ("(%s)" % s if paren else s), h
+
     def expr(self, scope, depth):
         r = self.r
         if depth <= 0 or r.random() < 0.25:
             return self.leaf(scope)
         kind = r.random()
-        if kind < 0.62:
+        if kind < 0.56:
             op = r.choice(BINOPS)
             (ls, lh), (rs, rh) = self.expr(scope, depth - 1), self.expr(scope, depth - 1)
             if op in HOSTFN:
                 return "(%s %s %s)" % (ls, op, rs), "%s(%s, %s)" % (HOSTFN[op], lh, rh)
             return "(%s %s %s)" % (ls, op, rs), "((i16)(%s %s %s))" % (lh, op, rh)
-        if kind < 0.74:
+        if kind < 0.68:
             op = r.choice(["-", "~", "!"])
             s, h = self.expr(scope, depth - 1)
             if op == "-":
@@ -124,13 +237,22 @@ class Gen:
             if op == "~":
                 return "(~%s)" % s, "W(~%s)" % h
             return "(!%s)" % s, "((i16)!%s)" % h
-        if kind < 0.82:
+        if kind < 0.76:
             (cs, ch), (as_, ah), (bs, bh) = (self.expr(scope, depth - 1) for _ in range(3))
             return "(%s ? %s : %s)" % (cs, as_, bs), "(%s ? %s : %s)" % (ch, ah, bh)
-        if kind < 0.9:
-            a = r.choice(["arr", "carr"])
-            s, h = self.expr(scope, depth - 1)
-            return "%s[%s & 7]" % (a, s), "%s[AND(%s, 7)]" % (a, h)
+        if kind < 0.83:
+            arrays = [a for a in ("arr", "carr") if self.readable(a)]
+            if arrays:
+                a = r.choice(arrays)
+                s, h = self.expr(scope, depth - 1)
+                if self.readable(a):
+                    self.used.add(a)
+                    return "%s[%s & 7]" % (a, s), "%s[AND(%s, 7)]" % (a, h)
+                return "(%s & 7)" % s, "AND(%s, 7)" % h
+        if kind < 0.92:
+            e = self.assign_expr(scope, depth)
+            if e:
+                return e
         if self.helpers:
             name, params = r.choice(self.helpers)
             args = [self.expr(scope, depth - 1) for _ in params]
@@ -140,10 +262,12 @@ class Gen:
 
     def sexpr(self, scope, depth):
         """An expression short enough for the compiler's 150-character lines."""
+        st = self.state()
         while True:
             e = self.expr(scope, depth)
             if len(e[0]) <= 90:
                 return e
+            self.restore(st)
             depth = max(0, depth - 1)
 
     # --- statements: lists of (subset line, host line) ------------------
@@ -154,11 +278,19 @@ class Gen:
         r = self.r
         scope = [v for v, _ in vars_]
         name, typ = r.choice(vars_)
-        es, eh = self.sexpr(scope, depth)
+        self.begin(locked=[name])
         form = r.random()
-        if form < 0.45:
+        if form < 0.15:
+            # A chain: name = c = e, name = c += e, name = ++c, name = c++.
+            st = self.state()
+            e = self.assign_expr(scope, depth, paren=False)
+            if e and len(e[0]) <= 90:
+                return [("%s = %s;" % (name, e[0]), self.store(name, typ, e[1]))]
+            self.restore(st)
+        es, eh = self.sexpr(scope, depth)
+        if form < 0.5:
             return [("%s = %s;" % (name, es), self.store(name, typ, eh))]
-        if form < 0.8:
+        if form < 0.82:
             op = r.choice(ASSIGNOPS)
             return [("%s %s= %s;" % (name, op, es), self.store(name, typ, "%s(%s, %s)" % (HOSTFN[op], name, eh)))]
         op = r.choice(["++", "--"])
@@ -168,14 +300,17 @@ class Gen:
 
     def array_store(self, scope, depth):
         r = self.r
-        es, eh = self.sexpr(scope, depth)
         kind = r.random()
         if kind < 0.5:
             a = r.choice(["arr", "carr"])
             typ = "int" if a == "arr" else "char"
+            self.begin(locked=[a])
             ix_s, ix_h = self.sexpr(scope, 1)
+            es, eh = self.sexpr(scope, depth)
             return [("%s[%s & 7] = %s;" % (a, ix_s, es), self.store("%s[AND(%s, 7)]" % (a, ix_h), typ, eh))]
-        ptr, base, typ = ("p", self.k_p, "int") if r.random() < 0.5 else ("q", self.k_q, "char")
+        ptr, base, typ, a = ("p", self.k_p, "int", "arr") if r.random() < 0.5 else ("q", self.k_q, "char", "carr")
+        self.begin(locked=[a])
+        es, eh = self.sexpr(scope, depth)
         j = r.randrange(-base, 8 - base)
         target = "*%s" % ptr if j == 0 else "%s[%d]" % (ptr, j)
         return [("%s = %s;" % (target, es), self.store("%s[%d]" % (ptr, j), typ, eh))]
@@ -190,6 +325,7 @@ class Gen:
         r = self.r
         scope = [v for v, _ in vars_]
         kind = r.random()
+        self.begin()
         if kind < 0.35:
             return self.assign(vars_, 3)
         if kind < 0.5:
@@ -198,15 +334,13 @@ class Gen:
             s, h = self.sexpr(scope, 3)
             return [("printd(%s);" % s, "printd(%s);" % h), ("newline();", "newline();")]
         if kind < 0.64:
-            # Pointers compared as unsigned numbers. The comparison is only
-            # printed or tested: the compiler keeps the left operand's
-            # pointer type on its result, so arithmetic on it would scale.
-            ptr, base = ("p", self.k_p) if r.random() < 0.5 else ("q", self.k_q)
-            j1, j2 = r.randrange(-base, 8 - base), r.randrange(-base, 8 - base)
-            op = r.choice(["<", "<=", ">", ">=", "==", "!="])
-            cs, ch = "(%s %s %s)" % (self.place(ptr, j1), op, self.place(ptr, j2)), "(%d %s %d)" % (j1, op, j2)
+            # A pointer comparison counted into a variable, or tested.
+            cs, ch = self.ptr_value(scope)
             if r.random() < 0.5:
-                return [("printd(%s); newline();" % cs, "printd(%s); newline();" % ch)]
+                name, typ = r.choice(vars_)
+                op = r.choice(["+", "-", "^"])
+                return [("%s %s= %s;" % (name, op, cs), self.store(name, typ, "%s(%s, %s)" % (HOSTFN[op], name, ch)))]
+            self.begin()
             ls, lh = self.leaf(scope)
             return [("if (%s) printd(%s); else putchar('-');" % (cs, ls),
                      "if (%s) printd(%s); else printf(\"-\");" % (ch, lh))]
@@ -239,10 +373,12 @@ class Gen:
             self.nblock += 1
             b = "b%d" % self.nblock
             typ = r.choice(["int", "char"])
+            self.begin(locked=[b])
             es, eh = self.sexpr([v for v, _ in vars_], 2)
             decl = [("%s %s;" % (typ, b), "%s %s;" % ("i16" if typ == "int" else "i8", b)),
                     ("%s = %s;" % (b, es), self.store(b, typ, eh))]
             inner.append((b, typ))
+            self.types[b] = typ
         body = self.block(inner, depth - 1, r.randrange(1, 4), True)
         kind = r.choice(["for", "while", "do"])
         self.loop_counters.append(i)
@@ -271,15 +407,21 @@ class Gen:
         return out + [("}", "}")]
 
     def helper(self, k):
-        """A function that only computes: its parameters and a local."""
+        """A function that writes only its parameters and its local."""
         r = self.r
         self.in_helper = True
         name = "h%d" % k
         params = [("a%d" % j, r.choice(["int", "char"])) for j in range(r.randrange(1, 4))]
+        self.types = dict(params)
+        self.types["t"] = "int"
         scope = [p for p, _ in params] + ["t"]
+        self.begin(locked=["t"])
         e1s, e1h = self.sexpr([p for p, _ in params], 2)
+        self.begin()
         c_s, c_h = self.sexpr(scope, 2)
+        self.begin(locked=["t"])
         e2s, e2h = self.sexpr(scope, 2)
+        self.begin()
         rs, rh = self.sexpr(scope, 2)
         decls = "; ".join("%s %s" % (t, p) for p, t in params)
         sub = ["%s(%s) %s;" % (name, ", ".join(p for p, _ in params), decls), "{", "\tint t;",
@@ -300,6 +442,7 @@ class Gen:
             subset += s
             host += h
         vars_ = [("gi0", "int"), ("gi1", "int"), ("gc0", "char"), ("li0", "int"), ("li1", "int"), ("lc0", "char")]
+        self.types = dict(vars_)
         init = []
         for name, typ in vars_[3:]:
             cs, ch = self.const()
