@@ -253,9 +253,13 @@ class Gen:
             e = self.assign_expr(scope, depth)
             if e:
                 return e
-        if self.helpers:
+        if self.helpers and self.readable("arr") and self.readable("carr"):
+            # A helper may read either array.
             name, params = r.choice(self.helpers)
             args = [self.expr(scope, depth - 1) for _ in params]
+            if not (self.readable("arr") and self.readable("carr")):
+                return "(%s)" % args[0][0], "(%s)" % args[0][1]
+            self.used.update(("arr", "carr"))
             return "%s(%s)" % (name, ", ".join(a[0] for a in args)), \
                 "%s(%s)" % (name, ", ".join(a[1] for a in args))
         return self.leaf(scope)
