@@ -257,6 +257,7 @@ STAND_INS = {
 # Cases whose output is not meant to be assembled, with the reason.
 NOT_ASSEMBLY = {
     "preproc/asm_block": "its #asm block copies lines that are not assembly, to show they pass unchanged",
+    "nesting/else_if_chain_500": "a compiler stress case whose code is larger than the 64 KiB address space",
 }
 
 
