@@ -124,10 +124,10 @@ class Case:
 def tables():
     for name in sorted(os.listdir(HERE)):
         if name.endswith(".py") and name != "build.py":
-            spec = importlib.util.spec_from_file_location(name[:-3], os.path.join(HERE, name))
-            mod = importlib.util.module_from_spec(spec)
+            modspec = importlib.util.spec_from_file_location(name[:-3], os.path.join(HERE, name))
+            mod = importlib.util.module_from_spec(modspec)
             sys.modules[name[:-3]] = mod
-            spec.loader.exec_module(mod)
+            modspec.loader.exec_module(mod)
             yield mod
 
 
