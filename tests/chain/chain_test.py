@@ -23,6 +23,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from expect import check_run, expectation, expected_output  # noqa: E402
+
 ap = argparse.ArgumentParser()
 ap.add_argument("--toolchain", required=True, help="the toolchain folder laid out by the build")
 ap.add_argument("--tirun", required=True)
@@ -40,31 +43,8 @@ def run(cmd, cwd):
     return subprocess.run(cmd, cwd=cwd, capture_output=True, text=True, errors="replace")
 
 
-def expected_output(src, model):
-    base = os.path.basename(src)[:-2]
-    for d in [os.path.dirname(src)] + args.expected:
-        for name in ("%s.%d.out" % (base, model), base + ".out"):
-            path = os.path.join(d, name)
-            if os.path.exists(path):
-                with open(path) as f:
-                    return f.read()
-    return None
-
-
-def expectation(src, model):
-    """(tirun options, value main returns or None, output or None)."""
-    with open(src) as f:
-        first = f.readline()
-    m = re.match(r"/\*\s*tirun:(.*)\*/", first)
-    tirun_args = m.group(1).split() if m else []
-    m = re.match(r"/\*\s*expect:\s*(-?\d+)\s*\*/", first)
-    if m:
-        return tirun_args, int(m.group(1)), None
-    return tirun_args, None, expected_output(src, model)
-
-
 def check_case(tc, src, model):
-    tirun_args, want_hl, want_out = expectation(src, model)
+    tirun_args, want_hl, want_out = expectation(src, model, args.expected)
     if want_hl is None and want_out is None:
         return "no expected output"
     # The base name becomes the calculator program's name: 1 to 8 letters
@@ -85,19 +65,7 @@ def check_case(tc, src, model):
             return "velk made no %s:\n%s%s" % (prog, p.stdout, p.stderr)
         if left:
             return "files left behind: %s" % " ".join(sorted(left))
-        if want_hl is not None:
-            tirun_args = tirun_args + ["--print-hl"]
-        r = run([args.tirun] + tirun_args + [prog], tc)
-        if r.returncode != 0:
-            return "tirun status %d: %s\n%s" % (r.returncode, r.stderr.strip(), r.stdout)
-        if want_hl is not None:
-            lines = r.stdout.rstrip("\n").split("\n")
-            got = int(lines[-1]) if lines and re.match(r"-?\d+$", lines[-1]) else None
-            if got is None or (got - want_hl) % 0x10000 != 0:
-                return "main returned %s, expected %d" % (got, want_hl)
-        elif r.stdout != want_out:
-            return "output differs:\n--- expected\n%s--- got\n%s" % (want_out, r.stdout)
-        return None
+        return check_run(run([args.tirun] + tirun_args + [prog], tc), want_hl, want_out)
     finally:
         # Back to the folder as it was, for the next program.
         for f in set(os.listdir(tc)) - before:
@@ -119,7 +87,7 @@ def collect():
             src = os.path.join(d, f)
             with open(src) as fh:
                 first = fh.readline()
-            if re.match(r"/\*\s*expect:", first) or expected_output(src, 86) is not None:
+            if re.match(r"/\*\s*expect:", first) or expected_output(src, 86, args.expected) is not None:
                 cases.append(src)
     return cases
 

@@ -18,6 +18,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from expect import check_run, expectation  # noqa: E402
+
 ap = argparse.ArgumentParser()
 ap.add_argument("--drav", required=True)
 ap.add_argument("--tiasm", required=True)
@@ -63,48 +66,18 @@ def build(src, model, work):
     return raw, None
 
 
-def expected_output(src, model):
-    base = src[:-2]
-    for name in ("%s.%d.out" % (base, model), base + ".out"):
-        if os.path.exists(name):
-            with open(name) as f:
-                return f.read()
-    return None
-
-
 def check_case(src, model):
     name = os.path.basename(src)[:-2]
-    with open(src) as f:
-        first = f.readline()
-    tirun_args = []
-    m = re.match(r"/\*\s*tirun:(.*)\*/", first)
-    if m:
-        tirun_args = m.group(1).split()
-    m = re.match(r"/\*\s*expect:\s*(-?\d+)\s*\*/", first)
-    want_hl = int(m.group(1)) if m else None
-    want_out = None if m else expected_output(src, model)
+    tirun_args, want_hl, want_out = expectation(src, model)
     if want_hl is None and want_out is None:
         return "no expected output (%s.out)" % name
     work = os.path.join(args.work, "%s-%d" % (name, model))
     prog, err = build(src, model, work)
     if err:
         return err
-    if want_hl is not None:
-        tirun_args.append("--print-hl")
     if args.tirun and not prog.endswith("p"):
         tirun_args += ["--model", str(model)]
-    p = run([args.tirun] + tirun_args + [prog], work)
-    if p.returncode != 0:
-        return "tirun status %d: %s\n%s" % (p.returncode, p.stderr.strip(), p.stdout)
-    if want_hl is not None:
-        lines = p.stdout.rstrip("\n").split("\n")
-        got = int(lines[-1]) if lines and re.match(r"-?\d+$", lines[-1]) else None
-        if got is None or (got - want_hl) % 0x10000 != 0:
-            return "main returned %s, expected %d" % (got, want_hl)
-        return None
-    if p.stdout != want_out:
-        return "output differs:\n--- expected\n%s--- got\n%s" % (want_out, p.stdout)
-    return None
+    return check_run(run([args.tirun] + tirun_args + [prog], work), want_hl, want_out)
 
 
 cases = []

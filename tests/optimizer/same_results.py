@@ -23,6 +23,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from expect import expectation  # noqa: E402
+
 ap = argparse.ArgumentParser()
 for name in ("drav", "tiasm", "tirun", "runtime", "work"):
     ap.add_argument("--" + name, required=True)
@@ -70,12 +73,7 @@ if not cases:
     sys.exit(1)
 
 for src in cases:
-    with open(src) as f:
-        first = f.readline()
-    m = re.match(r"/\*\s*tirun:(.*)\*/", first)
-    tirun_args = m.group(1).split() if m else []
-    if re.match(r"/\*\s*expect:\s*(-?\d+)\s*\*/", first):
-        tirun_args.append("--print-hl")  # main's value is the result
+    tirun_args = expectation(src, 86)[0]  # with --print-hl where main's value is the result
     name = os.path.basename(src)[:-2]
     for model in (86, 83):
         for opts in args.opts.split(","):
