@@ -100,6 +100,11 @@ std::string instructionOf(const std::string &line) {
 struct Routine {
   unsigned reads, writes;
 };
+static std::set<std::string> &callsIgnoringA() {
+  static std::set<std::string> names;
+  return names;
+}
+
 static const std::map<std::string, Routine> &routines() {
   static const std::map<std::string, Routine> m = [] {
     std::map<std::string, Routine> r;
@@ -303,7 +308,7 @@ Effect effectOf(const std::string &instruction) {
     } else {
       // A function called from C takes its arguments on the stack and
       // their number in A, and may change every register.
-      e.reads = RA;
+      e.reads = callsIgnoringA().count(name) ? 0 : RA;
     }
     if (ops.size() == 2) {
       e.reads |= conditionReads(op(0));
@@ -327,5 +332,7 @@ Effect effectOf(const std::string &instruction) {
 }
 
 bool isRuntimeRoutine(const std::string &name) { return routines().count(name) > 0; }
+
+void setCallsIgnoringA(std::set<std::string> names) { callsIgnoringA() = std::move(names); }
 
 } // namespace copt

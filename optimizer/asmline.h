@@ -3,6 +3,7 @@
 // instruction reads, writes and where it goes.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ struct Effect {
 // What an instruction (a line's instructionOf) does to the registers, and
 // where control goes after it.
 Effect effectOf(const std::string &instruction);
+
+// Names the functions of the file that never read A, so that a call of one
+// reads no register (see effectOf).
+void setCallsIgnoringA(std::set<std::string> names);
 
 // Is `name` a routine of the run-time file, with a known register contract?
 bool isRuntimeRoutine(const std::string &name);

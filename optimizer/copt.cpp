@@ -126,6 +126,7 @@ int main(int argc, char **argv) {
 
   copt::FunctionReport report;
   copt::optimizeFunctions(lines, report);
+  copt::setCallsIgnoringA(report.ignoresA);
   std::map<std::string, size_t> used;
   // The rules of the first phase, then the constant operations written in
   // line (the routines' calls still whole) and the jumps straightened, then
@@ -135,7 +136,8 @@ int main(int argc, char **argv) {
     if (r.phase == 0) early.push_back(r);
   bool finished = copt::rewriteByRules(lines, early, used);
   for (int round = 0; round < 2 && finished; ++round) {
-    size_t inlined = copt::inlineConstantOperations(lines) + copt::popConstantsIntoDE(lines);
+    size_t inlined = copt::inlineConstantOperations(lines) + copt::popConstantsIntoDE(lines) +
+                     copt::popsIntoDE(lines);
     size_t jumps = copt::straightenJumps(lines) + copt::placeBlocks(lines);
     if (inlined) used["(constant operations in line)"] += inlined;
     if (jumps) used["(jumps straightened)"] += jumps;

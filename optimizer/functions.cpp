@@ -953,6 +953,7 @@ void optimizeFunctions(std::vector<std::string> &lines, FunctionReport &report) 
     std::vector<std::string> piece(lines.begin() + begin, lines.begin() + end);
     FunctionPass(piece, report, nullptr).survey(facts);
   });
+  report.ignoresA = facts.ignoresA;
   std::vector<std::string> out;
   size_t done = 0;
   forEachFunction(lines, [&](size_t begin, size_t end) {

@@ -12,6 +12,8 @@ struct FunctionReport {
   std::vector<std::string> lines;
   // The functions of the file that leave BC as they found it.
   std::set<std::string> keepsBC;
+  // The functions of the file that never read A (the argument count).
+  std::set<std::string> ignoresA;
 };
 
 // Rewrites each function of `lines` that it understands; leaves the others

@@ -333,6 +333,79 @@ size_t popConstantsIntoDE(std::vector<std::string> &lines) {
   return rewrites;
 }
 
+// ---------------------------------------------------------------- words pushed
+
+namespace {
+
+// The compiler's skip over the next instruction (`jr nz,$+5` before an
+// indexed increment, `jp po,$+5` before `xor 128`): both ways run on below.
+bool skipOverNext(const std::string &key) {
+  return (key.rfind("jr ", 0) == 0 || key.rfind("jp ", 0) == 0) && key.size() > 7 &&
+         key.find(',') != std::string::npos && key.compare(key.size() - 4, 4, ",$+5") == 0;
+}
+
+} // namespace
+
+size_t popsIntoDE(std::vector<std::string> &lines) {
+  constexpr size_t kMaxBetween = 48; // lines looked at between the push and the pop
+  const std::vector<std::string> keys = keysOf(lines);
+  std::vector<char> popped(lines.size(), 0);
+  size_t rewrites = 0;
+  for (size_t j = 0; j < lines.size(); ++j) {
+    if (instructionOf(lines[j]) != "push hl") continue;
+    unsigned set = 0;     // the bits of HL set for sure since the push
+    bool hlRead = false;  // HL's pushed value read before it is set
+    bool skipped = false; // the line may be skipped
+    size_t k = SIZE_MAX;
+    for (size_t at = j + 1; at < lines.size() && at <= j + kMaxBetween; ++at) {
+      if (!labelOf(lines[at]).empty()) break;
+      if (keys[at].empty()) continue;
+      if (keys[at] == "pop de") {
+        k = at;
+        break;
+      }
+      if (skipOverNext(keys[at])) {
+        skipped = true;
+        continue;
+      }
+      if (!straightLine(keys[at]) || keys[at].find('$') != std::string::npos) break;
+      Effect e = effectOf(keys[at]);
+      if (e.flow != Flow::Next || ((e.reads | e.writes) & (RD | RE))) break;
+      if (e.reads & (RH | RL) & ~set) hlRead = true;
+      if (!skipped) set |= e.writes & (RH | RL);
+      skipped = false;
+    }
+    if (k == SIZE_MAX) continue;
+    // Nothing between reads or sets DE, nor touches the stack: the word
+    // goes to DE at once. When HL is set before it is read, an exchange.
+    std::string label = labelOf(lines[j]);
+    std::string at = label.empty() ? "" : label + ":";
+    if (!hlRead && set == (RH | RL))
+      lines[j] = at + ins("ex", "de,hl");
+    else
+      lines[j] = at + ins("ld", "d,h") + "\n" + ins("ld", "e,l");
+    lines[k].clear();
+    popped[k] = 1;
+    ++rewrites;
+    j = k;
+  }
+  if (!rewrites) return 0;
+  std::vector<std::string> out;
+  out.reserve(lines.size() + rewrites);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (popped[i]) continue;
+    size_t cut = lines[i].find('\n');
+    if (cut == std::string::npos) {
+      out.push_back(std::move(lines[i]));
+      continue;
+    }
+    out.push_back(lines[i].substr(0, cut));
+    out.push_back(lines[i].substr(cut + 1));
+  }
+  lines = std::move(out);
+  return rewrites;
+}
+
 // ---------------------------------------------------------------- jumps
 
 namespace {

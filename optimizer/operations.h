@@ -22,6 +22,12 @@ size_t inlineConstantOperations(std::vector<std::string> &lines);
 // of rewrites.
 size_t popConstantsIntoDE(std::vector<std::string> &lines);
 
+// `push hl` ... `pop de` with straight code between that neither touches
+// the stack nor reads or sets DE: the word goes to DE at the push, by
+// `ex de,hl` when the code between sets HL before reading it, else by
+// `ld d,h` `ld e,l`. Returns the number of rewrites.
+size_t popsIntoDE(std::vector<std::string> &lines);
+
 // Threads jumps to jumps, turns a conditional jump over a jump into one
 // jump, and removes jumps to the next line and the lines that no path
 // reaches after an unconditional jump. Returns the number of rewrites.

@@ -136,8 +136,9 @@ CASES = [
     ("push-load-pop: not a load from the stack",
      ("push hl", "ld hl,2", "add hl,sp", "pop de", "call _pint"), None),
     ("push-load-global-pop", ("push hl", "ld hl,(x)", "pop de", "call _sub"), ("ex de,hl", "ld hl,(x)", "call _sub")),
-    ("push-load-pop: not a char global (_sxt may change DE)",
-     ("push hl", "ld a,(c)", "call _sxt", "pop de", "call _sub"), None),
+    ("push-load-pop: not a char global (_sxt may change DE); the sign extension in line, then the word kept in DE",
+     ("push hl", "ld a,(c)", "call _sxt", "pop de", "call _sub"),
+     ("ex de,hl", "ld a,(c)", "ld l,a", "rlca", "sbc a,a", "ld h,a", "ex de,hl", "or a", "sbc hl,de")),
     ("fetch-top", ("ld hl,0\t;-2", "add hl,sp", "call _gint", "ret"), ("pop hl", "push hl", "ret")),
     ("fetch-second: DE wanted", ("ld hl,2", "add hl,sp", "call _gint", "add hl,de", "pop bc", "ret"),
      ("pop bc", "pop hl", "push hl", "push bc", "add hl,de", "pop bc", "ret")),
@@ -288,8 +289,9 @@ CASES = [
     ("a constant pushed and popped into DE: loaded there after the lines between",
      ("ld hl,stk", "push hl", "ld l,(ix-4)", "ld h,(ix-3)", "add hl,hl", "pop de", "add hl,de", "ret"),
      ("ld l,(ix-4)", "ld h,(ix-3)", "add hl,hl", "ld de,stk", "add hl,de", "ret")),
-    ("a constant pushed: not when the lines between read it",
-     ("ld hl,stk", "push hl", "ld a,(hl)", "ld l,a", "ld h,0", "pop de", "add hl,de", "ret"), None),
+    ("a constant pushed: not when the lines between read it (the word copied to DE)",
+     ("ld hl,stk", "push hl", "ld a,(hl)", "ld l,a", "ld h,0", "pop de", "add hl,de", "ret"),
+     ("ld hl,stk", "ld d,h", "ld e,l", "ld a,(hl)", "ld l,a", "ld h,0", "add hl,de", "ret")),
     ("a constant pushed: not over a call",
      ("ld hl,stk", "push hl", "ld a,0", "call f", "pop de", "add hl,de", "ret"), None),
     ("a constant pushed: not over a label",
@@ -398,9 +400,11 @@ CASES = [
      ("ld l,a", "rlca", "sbc a,a", "ld h,a", "push hl", "ld l,(ix+4)", "ld h,(ix+5)", "ld a,(hl)", "ld l,a", "rlca",
       "sbc a,a", "ld h,a", "pop de", "or a", "sbc hl,de", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
      ("ld e,a", "ld l,(ix+4)", "ld h,(ix+5)", "ld a,(hl)", "cp e", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
-    ("chars-equal-jump: not the carry",
+    ("chars-equal-jump: not the carry (the word only kept in DE)",
      ("ld l,a", "rlca", "sbc a,a", "ld h,a", "push hl", "ld l,(ix+4)", "ld h,(ix+5)", "ld a,(hl)", "ld l,a", "rlca",
-      "sbc a,a", "ld h,a", "pop de", "or a", "sbc hl,de", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"), None),
+      "sbc a,a", "ld h,a", "pop de", "or a", "sbc hl,de", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
+     ("ld l,a", "rlca", "sbc a,a", "ld h,a", "ex de,hl", "ld l,(ix+4)", "ld h,(ix+5)", "ld a,(hl)", "ld l,a", "rlca",
+      "sbc a,a", "ld h,a", "or a", "sbc hl,de", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
     ("char-equals-zero-jump-z",
      ("ld l,a", "rlca", "sbc a,a", "ld h,a", "ex de,hl", "ld hl,0", "or a", "sbc hl,de", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
      ("or a", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
@@ -449,6 +453,21 @@ for name, k, first, yes, no in (("lt", 800, True, "c", "nc"), ("ge", -1, True, "
                       ("ex de,hl", "ld hl,%d" % k, "call _" + name, "ld a,h", "or l",
                        "jp %s,_2" % ("nz" if sense == "true" else "z"), "ld hl,1", "ret", "_2:", "ld hl,0", "ret"),
                       ("ld a,h", "xor 128", "ld h,a") + body + ("jp %s,_2" % cond, "ld hl,1", "ret", "_2:", "ld hl,0", "ret")))
+# ... with the left operand already in DE: DE minus the constant (or the
+# constant minus DE), signed; a copy of BC made only for it is compared in BC.
+for name, k, first, yes, no, load in (("lt", 2, True, "m", "p", "pop de"), ("ge", -1, True, "p", "m", "bc"),
+                                      ("gt", 300, False, "m", "p", "bc"), ("le", -32768, False, "p", "m", "pop de")):
+    lo, hi = k & 255, ((k + 65536) >> 8) & 255
+    e, d = ("c", "b") if load == "bc" else ("e", "d")
+    body = (("ld a," + e, "sub %d" % lo, "ld a," + d, "sbc a,%d" % hi) if first else
+            ("ld a,%d" % lo, "sub " + e, "ld a,%d" % hi, "sbc a," + d))
+    before = ("ld e,c", "ld d,b") if load == "bc" else ("pop de",)
+    after = () if load == "bc" else ("pop de",)
+    for sense, cond in (("true", yes), ("false", no)):
+        CASES.append(("%s-constant-de-jump-if-%s%s" % (name, sense, ", copy-compared" if load == "bc" else ""),
+                      before + ("ld hl,%d" % k, "call _" + name, "ld a,h", "or l",
+                                "jp %s,_2" % ("nz" if sense == "true" else "z"), "ld hl,1", "ret", "_2:", "ld hl,0", "ret"),
+                      after + body + ("jp po,$+5", "xor 128", "jp %s,_2" % cond, "ld hl,1", "ret", "_2:", "ld hl,0", "ret")))
 CASES += [
     ("lt-constant: not when DE is wanted (the general form then)",
      ("ex de,hl", "ld hl,5", "call _lt", "ld a,h", "or l", "jp z,_2", "ex de,hl", "ret", "_2:", "ld hl,0", "ret"),
