@@ -55,6 +55,7 @@ fuzz:
 clean:
 	rm -rf $(BUILD) $(SANBUILD) $(FUZZBUILD)
 
-# The house style (.clang-format) applied to every C++ source.
+# The house style (.clang-format) applied to every C++ source; the C headers
+# under runtime/ and tests/ are calculator code and test fixtures, kept as written.
 format:
-	git ls-files '*.cpp' '*.h' '*.hpp' | grep -v '^runtime/' | xargs clang-format -i
+	git -c core.quotePath=false ls-files '*.cpp' '*.h' '*.hpp' | grep -v -E '^(runtime|tests)/.*\.h$$' | xargs clang-format -i
