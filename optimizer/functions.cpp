@@ -785,6 +785,22 @@ private:
            facts_->ignoresA.count(targetOf(lines_[c]));
   }
 
+  // Before the return: two or more words of the frame released one by one
+  // go at once by setting SP back from the frame register, which holds the
+  // stack pointer as it was right below the saved frame register.
+  static void releaseByFrame(std::vector<std::string> &out, const std::string &reg) {
+    size_t k = out.size();
+    long bytes = 0;
+    for (; k > 0; --k) {
+      std::string ins = lower(instructionOf(out[k - 1]));
+      if (!labelOf(out[k - 1]).empty() || (ins != "pop de" && ins != "inc sp")) break;
+      bytes += ins == "pop de" ? 2 : 1;
+    }
+    if (bytes < 4) return;
+    out.resize(k);
+    out.push_back(instr("ld", "sp," + reg));
+  }
+
   void emit() {
     std::vector<long> place = disp_;
     for (long &d : disp_) d = displacement(d);
@@ -898,6 +914,7 @@ private:
             break;
           }
           if (l.ins.size() && lower(l.ins) == "ret") {
+            if (addFrame_ || !frame_.empty()) releaseByFrame(out, reg);
             if (addFrame_) out.push_back(instr("pop", "ix"));
             if (saveBC_) out.push_back(instr("pop", "bc"));
           }

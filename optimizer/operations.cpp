@@ -150,8 +150,8 @@ int bitLength(unsigned v) {
 }
 
 // HL = value * factor, the value in DE (inDE) or HL; DE may change. Empty
-// with `ok` false when the call is shorter.
-std::vector<std::string> multiply(unsigned factor, bool inDE, bool &ok) {
+// with `ok` false when it would take more than `most` instructions.
+std::vector<std::string> multiply(unsigned factor, bool inDE, int most, bool &ok) {
   std::vector<std::string> out;
   ok = true;
   if (factor == 0) return {ins("ld", "hl,0")};
@@ -174,7 +174,7 @@ std::vector<std::string> multiply(unsigned factor, bool inDE, bool &ok) {
   int top = bitLength(factor) - 1;
   int ones = 0;
   for (unsigned v = factor; v; v &= v - 1) ++ones;
-  if (2 + top + ones - 1 > 12) {
+  if (2 + top + ones - 1 > most) {
     ok = false;
     return out;
   }
@@ -190,9 +190,10 @@ std::vector<std::string> multiply(unsigned factor, bool inDE, bool &ok) {
 }
 
 // The code for `call routine` with the constant `word` in HL (constantInHL)
-// or DE; `ok` false when there is none.
+// or DE, a multiplication at most `mulMost` instructions; `ok` false when
+// there is none.
 std::vector<std::string> replacement(const std::string &routine, unsigned word, bool constantInHL,
-                                     bool &ok) {
+                                     int mulMost, bool &ok) {
   ok = true;
   if (constantInHL) {
     if (routine == "_neg") return {ins("ld", "hl," + signedText(0x10000 - word))};
@@ -208,7 +209,7 @@ std::vector<std::string> replacement(const std::string &routine, unsigned word, 
     if (!constantInHL) out.insert(out.begin(), ins("ld", "de," + signedText(word)));
     return out;
   }
-  if (routine == "_mul") return multiply(word, constantInHL, ok);
+  if (routine == "_mul") return multiply(word, constantInHL, mulMost, ok);
   ok = false;
   return {};
 }
@@ -228,7 +229,7 @@ size_t nextCode(const std::vector<std::string> &keys, size_t i) {
 
 } // namespace
 
-size_t inlineConstantOperations(std::vector<std::string> &lines) {
+static size_t inlineWith(std::vector<std::string> &lines, int mulMost) {
   const std::vector<std::string> keys = keysOf(lines);
   std::vector<std::string> out;
   out.reserve(lines.size());
@@ -252,7 +253,7 @@ size_t inlineConstantOperations(std::vector<std::string> &lines) {
       }
       std::string routine = keys[j].rfind("call ", 0) == 0 ? keys[j].substr(5) : "";
       bool ok;
-      std::vector<std::string> code = replacement(routine, word, hl, ok);
+      std::vector<std::string> code = replacement(routine, word, hl, mulMost, ok);
       if (ok) {
         std::string label = labelOf(lines[i]);
         if (!label.empty()) out.push_back(label + ":");
@@ -268,6 +269,25 @@ size_t inlineConstantOperations(std::vector<std::string> &lines) {
   }
   if (rewrites) lines = std::move(out);
   return rewrites;
+}
+
+size_t inlineConstantOperations(std::vector<std::string> &lines) {
+  // A multiplication in line costs a byte an instruction, the call 6 bytes;
+  // when none is left the routine goes too, which pays for longer ones.
+  auto calls = [](const std::vector<std::string> &text) {
+    size_t n = 0;
+    for (const std::string &l : text) n += instructionOf(l) == "call _mul";
+    return n;
+  };
+  if (calls(lines)) {
+    std::vector<std::string> all = lines;
+    size_t rewrites = inlineWith(all, 24);
+    if (!calls(all)) {
+      lines = std::move(all);
+      return rewrites;
+    }
+  }
+  return inlineWith(lines, 12);
 }
 
 // ---------------------------------------------------------------- constants pushed

@@ -545,6 +545,23 @@ for what, before, after in list(CASES):
         taken = "1" if m.group(3) == "true" else "0"
         CASES.append((what + "-result-at-target", before[:5] + ("ld hl,0", "ret", "_2:", "nop", "ret"),
                       after[:-6] + ("ld hl," + taken, after[-6], "ld hl,0", "ret", "_2:", "nop", "ret")))
+CASES += [
+    ("frame-store-zero", ("ld hl,0", "ld (ix-2),l", "ld (ix-1),h", "ld hl,1", "ret"),
+     ("xor a", "ld (ix-2),a", "ld (ix-1),a", "ld hl,1", "ret")),
+    ("frame-store-constant", ("ld hl,-2", "ld (ix+4),l", "ld (ix+5),h", "ld hl,1", "ret"),
+     ("ld (ix+4),254", "ld (ix+5),255", "ld hl,1", "ret")),
+    ("frame-store-constant: not when HL is wanted", ("ld hl,300", "ld (ix+4),l", "ld (ix+5),h", "ld (g),hl", "ret"), None),
+    ("char-constant-stored-at-address", ("ld de,flags", "ld hl,0", "ld a,l", "ld (de),a", "ld hl,1", "ret"),
+     ("ld a,0", "ld (flags),a", "ld hl,1", "ret")),
+    ("address-plus-1", ("ld hl,flags", "inc hl", "ld (hl),0", "ret"), ("ld hl,flags+1", "ld (hl),0", "ret")),
+    # A multiplication by a constant: in line up to 12 instructions; longer
+    # only when no call of the routine is left in the file.
+    ("a long multiplication in line when it is the file's last",
+     ("ex de,hl", "ld hl,1000", "call _mul", "ret"),
+     ("ex de,hl", "ld h,d", "ld l,e") + tuple(x for bit in "111101000" for x in (("add hl,hl", "add hl,de") if bit == "1" else ("add hl,hl",))) + ("ret",)),
+    ("a long multiplication stays a call while another call is left",
+     ("ex de,hl", "ld hl,1000", "call _mul", "ex de,hl", "ld hl,(g)", "call _mul", "ret"), None),
+]
 CASES.append(("release: not 11 bytes (no smaller)",
               ("ex de,hl", "ld hl,11", "add hl,sp", "ld sp,hl", "ex de,hl", "ret"), None))
 
