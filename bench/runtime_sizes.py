@@ -27,7 +27,7 @@ TOOLS = chain.Tools(runtime=RUNTIME, tiasm=TIASM, tirun=TIRUN)
 
 ROUTINES = ["_gchar", "_sxt", "_gint", "_pchar", "_pint", "_sub", "_or", "_xor", "_and", "_neg", "_com",
             "_lneg", "_bool", "_eq", "_ne", "_lt", "_le", "_gt", "_ge", "_ult", "_ule", "_ugt", "_uge",
-            "_mul", "_div", "_udiv", "_asr", "_asl", "_lsr", "_case"]
+            "_mul", "_div", "_udiv", "_asr", "_asl", "_lsr", "_case", "_cbyte"]
 EDGES = [0, 1, 2, 3, 7, 10, 127, 128, 255, 256, 1000, 0x5555, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0xAAAA,
          0xFC18, 0xFF00, 0xFF80, 0xFFF6, 0xFFFE, 0xFFFF]
 COUNTS = list(range(0, 17)) + [255, 256, 0xFFFF]
@@ -60,6 +60,8 @@ def tstates(mnem, taken):
         return 4
     if op == "NEG":
         return 8
+    if op in ("CPIR", "CPDR", "LDIR", "LDDR"):
+        return 16 if taken else 21  # "taken": on to the next instruction
     if op == "EX":
         return 19 if args[0] == "(SP)" else 4
     if op in ("PUSH", "POP"):
@@ -171,14 +173,19 @@ def call_times(work, routine, pairs):
     return times
 
 
-def case_times(work):
-    """T-states from `jp _case` to the code: value found in the first pair, in
-    the fifth, and the default after five pairs."""
+CASE_TABLES = {
+    "_case": ["_ttab:\t.dw\t1,_tcode,2,_tcode,3,_tcode,4,_tcode,5,_tcode5,_tdef,0"],
+    "_cbyte": ["_ttab:\t.db\t5", "\t.db\t1,2,3,4,5", "\t.dw\t_tdef", "\t.dw\t_tcode5,_tcode,_tcode,_tcode,_tcode"],
+}
+
+
+def case_times(work, routine):
+    """T-states from the jump to a switch routine to the code: value found
+    first, fifth, and the default after five values."""
     body = ["main:"]
     for k, v in enumerate((1, 5, 99)):
-        body += ["\tld\thl,_ttab", "\tpush\thl", "\tld\thl,%d" % v, "_tj%d:\tjp\t_case" % k, "_tt%d:" % k]
-    body += ["\tret", "_tcode:\tjp\t_tt0", "_tcode5:\tjp\t_tt1", "_tdef:\tjp\t_tt2",
-             "_ttab:\t.dw\t1,_tcode,2,_tcode,3,_tcode,4,_tcode,5,_tcode5,_tdef,0"]
+        body += ["\tld\thl,_ttab", "\tpush\thl", "\tld\thl,%d" % v, "_tj%d:\tjp\t%s" % (k, routine), "_tt%d:" % k]
+    body += ["\tret", "_tcode:\tjp\t_tt0", "_tcode5:\tjp\t_tt1", "_tdef:\tjp\t_tt2"] + CASE_TABLES[routine]
     binary, labels = assemble(work, "tcase", "\n".join(body) + "\n")
     starts = [labels["_tj%d" % k] for k in range(3)]
     ends = {labels["_tcode"], labels["_tcode5"], labels["_tdef"]}
@@ -220,10 +227,10 @@ def main():
         print("|---|---:|---:|---:|---:|")
         print("| start-up | %d | | | |" % (empty - 1))
         for r in ROUTINES:
-            if r == "_case":
-                first, fifth, default = case_times(work)
-                print("| _case | %d | %d | %d (first pair) | +%d a pair passed over; default after 5 pairs: %d |"
-                      % (own[r], needs[r], first, (fifth - first) // 4, default))
+            if r in CASE_TABLES:
+                first, fifth, default = case_times(work, r)
+                print("| %s | %d | %d | %d (first value) | +%d a value passed over; default after 5 values: %d |"
+                      % (r, own[r], needs[r], first, (fifth - first) // 4, default))
                 continue
             times = call_times(work, r, operands(r, rng))
             print("| %s | %d | %d | %d | %d |" % (r, own[r], needs[r], min(times), max(times)))

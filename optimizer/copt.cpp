@@ -11,6 +11,7 @@
 #include "functions.h"
 #include "operations.h"
 #include "rules.h"
+#include "switches.h"
 
 #include "hostio.h"
 
@@ -145,6 +146,7 @@ int main(int argc, char **argv) {
     finished = copt::rewriteByRules(lines, rules, used);
   }
   if (!finished) std::fprintf(stderr, "copt: warning: the rules kept rewriting; stopped\n");
+  if (size_t n = copt::byteSwitches(lines, report.keepsBC)) used["(switches over bytes)"] += n;
   copt::keepBCAcrossRoutines(lines, report);
   if (verbose)
     for (const std::string &l : report.lines) std::fprintf(stderr, "%s\n", l.c_str());

@@ -589,3 +589,37 @@ _ccase6:
 _ccase5:
 	ex	de,hl
 	jp	(hl)
+
+;#routine
+; _cbyte: the same over values 0 to 255, with a table the optimizer writes:
+; the number N of values (1 to 255), the N values as bytes, the default
+; address, then the code addresses of the values from the last to the first.
+; The search for the value is one block compare. Changes A, BC, DE, HL, F.
+_cbyte:
+	ex	de,hl
+	pop	hl
+	ld	c,(hl)
+	ld	b,0
+	inc	hl
+	ld	a,d
+	or	a
+	jr	nz,_cbyte2
+	ld	a,e
+	cpir
+; found at index I: HL and BC have moved past it, N-I-1 left; else BC = 0
+; and HL is past the values. Either way HL + BC is the default's address.
+	add	hl,bc
+	jr	nz,_cbyte1
+	inc	bc
+	add	hl,bc
+	add	hl,bc
+_cbyte1:
+	ld	a,(hl)
+	inc	hl
+	ld	h,(hl)
+	ld	l,a
+	jp	(hl)
+; a value above 255: the default
+_cbyte2:
+	add	hl,bc
+	jr	_cbyte1

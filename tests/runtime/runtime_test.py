@@ -331,9 +331,22 @@ def build_and_run(name, model, vecs):
     return 1 if bad else 0
 
 
-def case_test(model):
-    """_case: values found in the table, the default, an empty table; the
-    table address is taken off the stack."""
+CASE_TABLES = {
+    # routine: (values tried, the table, a table that sends 5 to the default, output wanted)
+    "_case": ("5,-1,-32768,32767,0,6,4,256,1,-2,$FFFF,_tdef,_tdef+$100,_tdef^$FF",
+              "\t.dw\t5,_tc1\n\t.dw\t-1,_tc2\n\t.dw\t-32768,_tc3\n\t.dw\t256,_tc1\n\t.dw\t0,_tc2\n\t.dw\t_tdef,0",
+              "\t.dw\t_tafter,0", "abcdbddaddbddd"),
+    # a count, the values as bytes, the default, the code addresses from the last value to the first
+    "_cbyte": ("5,0,255,7,6,256,$FFFF,1,$1FF,$105,4,254",
+               "\t.db\t5\n\t.db\t5,0,255,7,254\n\t.dw\t_tdef\n\t.dw\t_tc3,_tc1,_tc3,_tc2,_tc1",
+               "\t.db\t1\n\t.db\t4\n\t.dw\t_tafter,_tdef", "abcadddddddc"),
+}
+
+
+def case_test(model, routine):
+    """A switch dispatch routine: values found in the table, the default, a
+    table without the value; the table address is taken off the stack."""
+    values, table, other, want = CASE_TABLES[routine]
     src = ['#include "asm%dc.h"' % model, ".org _asm_exec_ram", '#include "0CRTZ80.ASM"', r"""
 main:
 	ld	hl,0
@@ -354,7 +367,7 @@ _tnext:
 	ld	hl,_ttab
 	push	hl
 	ex	de,hl
-	jp	_case
+	jp	ROUTINE
 _tc1:
 	ld	a,'a'
 	jr	_tout
@@ -378,7 +391,7 @@ _tout:
 	ld	hl,_tempty
 	push	hl
 	ld	hl,5
-	jp	_case
+	jp	ROUTINE
 _tafter:
 	ld	hl,(_tptr)
 	jr	_tnext
@@ -387,30 +400,24 @@ _tsp:
 _tptr:
 	.dw	0
 _tvals:
-	.dw	5,-1,-32768,32767,0,6,4,256,1,-2,$FFFF,_tdef,_tdef+$100,_tdef^$FF
+	.dw	VALUES
 _tvend:
 _ttab:
-	.dw	5,_tc1
-	.dw	-1,_tc2
-	.dw	-32768,_tc3
-	.dw	256,_tc1
-	.dw	0,_tc2
-	.dw	_tdef,0
+TABLE
 _tempty:
-	.dw	_tafter,0
+OTHER
 .end
-"""]
-    with open(os.path.join(WORK, "case%d.asm" % model), "w") as f:
+""".replace("ROUTINE", routine).replace("VALUES", values).replace("TABLE", table).replace("OTHER", other)]
+    with open(os.path.join(WORK, "%s%d.asm" % (routine[1:], model)), "w") as f:
         f.write("\n".join(src))
-    p = assemble_and_run("case%d" % model, model)
+    p = assemble_and_run("%s%d" % (routine[1:], model), model)
     if isinstance(p, str):
-        print("FAIL case%d: %s" % (model, p))
+        print("FAIL %s%d: %s" % (routine, model, p))
         return 1
-    want = "abcdbddaddbddd"
     if p.returncode != 0 or p.stdout != want:
-        print("FAIL case%d: status %d, output %r, want %r %s" % (model, p.returncode, p.stdout, want, p.stderr))
+        print("FAIL %s%d: status %d, output %r, want %r %s" % (routine, model, p.returncode, p.stdout, want, p.stderr))
         return 1
-    print("ok   case%d" % model)
+    print("ok   %s%d" % (routine, model))
     return 0
 
 
@@ -533,7 +540,8 @@ failed += build_and_run("vec83", 83, all_vecs[::9])
 for model in (86, 83):
     runs += 3
     failed += library_test(model)
-    failed += case_test(model)
+    for routine in CASE_TABLES:
+        failed += case_test(model, routine)
     failed += startup_test(model)
     failed += clear_test(model)
 print("%d passed, %d failed" % (runs - failed, failed))
