@@ -147,6 +147,8 @@ int main(int argc, char **argv) {
   }
   if (!finished) std::fprintf(stderr, "copt: warning: the rules kept rewriting; stopped\n");
   if (size_t n = copt::byteSwitches(lines, report.keepsBC)) used["(switches over bytes)"] += n;
+  if (size_t n = copt::takeLastArgumentFromHL(lines, report))
+    used["(last argument taken from HL)"] += n;
   copt::keepBCAcrossRoutines(lines, report);
   if (verbose)
     for (const std::string &l : report.lines) std::fprintf(stderr, "%s\n", l.c_str());

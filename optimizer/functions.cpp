@@ -1012,3 +1012,87 @@ void keepBCAcrossRoutines(std::vector<std::string> &lines, const FunctionReport 
 }
 
 } // namespace copt
+
+namespace copt {
+
+size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionReport &report) {
+  // Where each function is defined, and whether every use of its name is a
+  // call right after `push hl` (the count of arguments may come between).
+  std::map<std::string, size_t> defined;
+  std::map<std::string, bool> pushedHL; // false once any use is not such a call
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string label = labelOf(lines[i]);
+    if (report.keepsBC.count(label) && label != "main") defined.emplace(label, i);
+    std::string ins = instructionOf(lines[i]);
+    for (size_t p = 0; p < ins.size();) {
+      if (!labelChar(ins[p])) {
+        ++p;
+        continue;
+      }
+      size_t q = p;
+      while (q < ins.size() && labelChar(ins[q])) ++q;
+      std::string name = ins.substr(p, q - p);
+      p = q;
+      if (!report.keepsBC.count(name)) continue;
+      bool ok = ins == "call " + name && labelOf(lines[i]).empty();
+      size_t k = i;
+      while (ok && k-- > 0) {
+        std::string before = keyOf(lines[k]);
+        if (before.empty()) continue;
+        if (!labelOf(lines[k]).empty())
+          ok = false;
+        else if (before == "push hl")
+          break;
+        else if (before.rfind("ld a,", 0) != 0)
+          ok = false;
+      }
+      ok = ok && k != SIZE_MAX;
+      auto [it, fresh] = pushedHL.emplace(name, ok);
+      if (!fresh) it->second = it->second && ok;
+    }
+  }
+  static const char *const kLoad[] = {"push bc",   "ld hl,4", "add hl,sp",
+                                      "ld c,(hl)", "inc hl",  "ld b,(hl)"};
+  std::vector<char> drop(lines.size(), 0);
+  size_t rewritten = 0;
+  for (const auto &[name, at] : defined) {
+    auto use = pushedHL.find(name);
+    if (use == pushedHL.end() || !use->second) continue;
+    // The entry: BC saved, then the argument above the return address loaded into it.
+    std::vector<size_t> code;
+    size_t i = at + 1;
+    for (; i < lines.size() && code.size() < 6; ++i) {
+      if (keyOf(lines[i]).empty()) continue;
+      if (!labelOf(lines[i]).empty() || keyOf(lines[i]) != kLoad[code.size()]) break;
+      code.push_back(i);
+    }
+    if (code.size() != 6) continue;
+    // The address the load leaves in HL must not be read after it.
+    unsigned set = 0;
+    bool read = false;
+    for (; i < lines.size() && set != (RH | RL); ++i) {
+      std::string key = keyOf(lines[i]);
+      if (key.empty()) continue;
+      Effect e = effectOf(instructionOf(lines[i]));
+      if (!labelOf(lines[i]).empty() || e.flow != Flow::Next || (e.reads & (RH | RL) & ~set)) {
+        read = true;
+        break;
+      }
+      set |= e.writes & (RH | RL);
+    }
+    if (read || set != (RH | RL)) continue;
+    lines[code[1]] = instr("ld", "c,l");
+    lines[code[2]] = instr("ld", "b,h");
+    for (size_t k = 3; k < 6; ++k) drop[code[k]] = 1;
+    ++rewritten;
+  }
+  if (!rewritten) return 0;
+  std::vector<std::string> out;
+  out.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!drop[i]) out.push_back(std::move(lines[i]));
+  lines = std::move(out);
+  return rewritten;
+}
+
+} // namespace copt

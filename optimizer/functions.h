@@ -25,4 +25,10 @@ void optimizeFunctions(std::vector<std::string> &lines, FunctionReport &report);
 // a routine is wrapped in `push bc` / `pop bc`.
 void keepBCAcrossRoutines(std::vector<std::string> &lines, const FunctionReport &report);
 
+// After the rules: a function rewritten by optimizeFunctions that keeps its
+// last argument in BC, and that is only ever called by `push hl` `call F`,
+// takes that argument from HL, which holds it at every call. Returns the
+// number of functions.
+size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionReport &report);
+
 } // namespace copt

@@ -69,6 +69,13 @@ CASES = [
     ("the frame's words released at once from the frame register",
      "f(n) int n; { int a, b, c; a = n; b = a + n; c = b + a; while (n--) c = c + a + b; return c; }\n", (), "f",
      lambda rep, lines: lines[-4:] == ["ld sp,ix", "pop ix", "pop bc", "ret"]),
+    ("the last argument, kept in BC, comes in HL from every call",
+     "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\n", (), "fib",
+     lambda rep, lines: lines[:3] == ["push bc", "ld c,l", "ld b,h"]),
+    ("... but not when the function's address is taken",
+     "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nt(f) int f; { return f(3); }\n"
+     "u() {\n#asm\n\tld\thl,fib\n\tpush\thl\n\tcall\tt\n\tpop\tde\n#endasm\n}\n", (), "fib",
+     lambda rep, lines: lines[:6] == ["push bc", "ld hl,4", "add hl,sp", "ld c,(hl)", "inc hl", "ld b,(hl)"]),
     ("a local whose address is taken stays in memory",
      "h(p) int *p; { *p = 1; }\ng() { int x, k; for (k = 0; k < 9; k++) h(&x); return x + k; }\n", (), "g",
      lambda rep, lines: "in BC" in rep and "at -2" not in rep),
