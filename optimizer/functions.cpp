@@ -1015,13 +1015,51 @@ void keepBCAcrossRoutines(std::vector<std::string> &lines, const FunctionReport 
 
 namespace copt {
 
+// Can HL's value at line `start` be read, on some path, before it is set?
+// Paths are followed through jumps to the file's labels; anything else
+// counts as a read.
+static bool hlReadBeforeSet(const std::vector<std::string> &lines,
+                            const std::map<std::string, size_t> &labelAt, size_t start) {
+  constexpr int kMaxSteps = 4000;
+  std::set<std::pair<size_t, unsigned>> seen;
+  std::vector<std::pair<size_t, unsigned>> work{{start, 0}};
+  int steps = 0;
+  while (!work.empty()) {
+    auto [i, set] = work.back();
+    work.pop_back();
+    for (;; ++i) {
+      if (i >= lines.size() || ++steps > kMaxSteps || !seen.insert({i, set}).second) {
+        if (i >= lines.size() || steps > kMaxSteps) return true;
+        break;
+      }
+      std::string ins = instructionOf(lines[i]);
+      if (ins.empty()) continue;
+      if (ins[0] == '.' || ins[0] == '#') return true;
+      Effect e = effectOf(ins);
+      if (e.reads & (RH | RL) & ~set) return true;
+      set |= e.writes & (RH | RL);
+      if (set == (RH | RL) || e.flow == Flow::Return) break;
+      if (e.flow == Flow::Unknown || e.flow == Flow::CondReturn) return true;
+      if (e.flow == Flow::Jump || e.flow == Flow::CondJump) {
+        auto t = labelAt.find(e.target);
+        if (t == labelAt.end()) return true;
+        work.push_back({t->second, set});
+        if (e.flow == Flow::Jump) break;
+      }
+    }
+  }
+  return false;
+}
+
 size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionReport &report) {
   // Where each function is defined, and whether every use of its name is a
   // call right after `push hl` (the count of arguments may come between).
   std::map<std::string, size_t> defined;
   std::map<std::string, bool> pushedHL; // false once any use is not such a call
+  std::map<std::string, size_t> labelAt;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string label = labelOf(lines[i]);
+    if (!label.empty()) labelAt.emplace(label, i);
     if (report.keepsBC.count(label) && label != "main") defined.emplace(label, i);
     std::string ins = instructionOf(lines[i]);
     for (size_t p = 0; p < ins.size();) {
@@ -1068,19 +1106,7 @@ size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionRep
     }
     if (code.size() != 6) continue;
     // The address the load leaves in HL must not be read after it.
-    unsigned set = 0;
-    bool read = false;
-    for (; i < lines.size() && set != (RH | RL); ++i) {
-      std::string key = keyOf(lines[i]);
-      if (key.empty()) continue;
-      Effect e = effectOf(instructionOf(lines[i]));
-      if (!labelOf(lines[i]).empty() || e.flow != Flow::Next || (e.reads & (RH | RL) & ~set)) {
-        read = true;
-        break;
-      }
-      set |= e.writes & (RH | RL);
-    }
-    if (read || set != (RH | RL)) continue;
+    if (hlReadBeforeSet(lines, labelAt, i)) continue;
     lines[code[1]] = instr("ld", "c,l");
     lines[code[2]] = instr("ld", "b,h");
     for (size_t k = 3; k < 6; ++k) drop[code[k]] = 1;
