@@ -179,8 +179,8 @@ Effect effectOf(const std::string &instruction) {
       return e;
     }
     // A pair loaded from a one-letter name: the address of a global
-    // ("ld de,a" for an array named a), not a register.
-    bool address = isReg16(op(0)) && isReg8(op(1));
+    // ("ld de,a" for an array named a, "ld hl,f"), not a register.
+    bool address = isReg16(op(0)) && op(1).size() == 1 && regBits(op(1));
     e.reads = (address ? 0u : valueReads(op(1))) | placeReads(op(0));
     e.writes = placeWrites(op(0));
     return e;
@@ -333,6 +333,48 @@ Effect effectOf(const std::string &instruction) {
 
 bool isRuntimeRoutine(const std::string &name) { return routines().count(name) > 0; }
 
+bool compilerLabel(const std::string &label) {
+  if (label.size() < 2 || label[0] != '_') return false;
+  for (size_t i = 1; i < label.size(); ++i)
+    if (!std::isdigit(static_cast<unsigned char>(label[i]))) return false;
+  return true;
+}
+
 void setCallsIgnoringA(std::set<std::string> names) { callsIgnoringA() = std::move(names); }
+
+} // namespace copt
+
+namespace copt {
+
+bool readBeforeSet(const std::vector<std::string> &lines,
+                   const std::map<std::string, size_t> &labelAt, size_t start, unsigned mask) {
+  constexpr int kMaxSteps = 4000;
+  std::set<std::pair<size_t, unsigned>> seen;
+  std::vector<std::pair<size_t, unsigned>> work{{start, 0}};
+  int steps = 0;
+  while (!work.empty()) {
+    auto [i, set] = work.back();
+    work.pop_back();
+    for (;; ++i) {
+      if (i >= lines.size() || ++steps > kMaxSteps) return true;
+      if (!seen.insert({i, set}).second) break;
+      std::string ins = instructionOf(lines[i]);
+      if (ins.empty()) continue;
+      if (ins[0] == '.' || ins[0] == '#') return true;
+      Effect e = effectOf(ins);
+      if (e.reads & mask & ~set) return true;
+      set |= e.writes & mask;
+      if (set == mask || e.flow == Flow::Return) break;
+      if (e.flow == Flow::Unknown || e.flow == Flow::CondReturn) return true;
+      if (e.flow == Flow::Jump || e.flow == Flow::CondJump) {
+        auto t = labelAt.find(e.target);
+        if (t == labelAt.end()) return true;
+        work.push_back({t->second, set});
+        if (e.flow == Flow::Jump) break;
+      }
+    }
+  }
+  return false;
+}
 
 } // namespace copt

@@ -3,6 +3,7 @@
 // instruction reads, writes and where it goes.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ std::string keyOf(const std::string &line);
 // The label defined by a line (one that starts in column 1), or "".
 std::string labelOf(const std::string &line);
 
+// Is `label` one the compiler makes up (`_` and digits), not a function's?
+bool compilerLabel(const std::string &label);
+
 // The instruction of a line: its key without the label.
 std::string instructionOf(const std::string &line);
 
@@ -56,6 +60,12 @@ Effect effectOf(const std::string &instruction);
 // Names the functions of the file that never read A, so that a call of one
 // reads no register (see effectOf).
 void setCallsIgnoringA(std::set<std::string> names);
+
+// Can the registers of `mask` be read at line `start` of `lines`, on some
+// path, before they are set? Paths are followed through jumps to the labels
+// of `labelAt` (a label's line); anything else counts as a read.
+bool readBeforeSet(const std::vector<std::string> &lines,
+                   const std::map<std::string, size_t> &labelAt, size_t start, unsigned mask);
 
 // Is `name` a routine of the run-time file, with a known register contract?
 bool isRuntimeRoutine(const std::string &name);

@@ -8,6 +8,7 @@
 // operations with constant operands are written in line and the jumps
 // straightened (operations.h), and the rules run again.
 #include "asmline.h"
+#include "frameword.h"
 #include "functions.h"
 #include "operations.h"
 #include "rules.h"
@@ -143,6 +144,10 @@ int main(int argc, char **argv) {
     if (inlined) used["(constant operations in line)"] += inlined;
     if (jumps) used["(jumps straightened)"] += jumps;
     if (round > 0 && !inlined && !jumps) break;
+    finished = copt::rewriteByRules(lines, rules, used);
+  }
+  if (finished && copt::keepFrameWordInDE(lines, report.keepsBC)) {
+    used["(a word of the frame kept in DE)"] += 1;
     finished = copt::rewriteByRules(lines, rules, used);
   }
   if (!finished) std::fprintf(stderr, "copt: warning: the rules kept rewriting; stopped\n");

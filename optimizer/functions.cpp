@@ -935,13 +935,6 @@ private:
   }
 };
 
-bool compilerLabel(const std::string &label) {
-  if (label.size() < 2 || label[0] != '_') return false;
-  for (size_t i = 1; i < label.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(label[i]))) return false;
-  return true;
-}
-
 } // namespace
 
 // Calls `each` with the lines of every function of the file (its label line
@@ -1015,42 +1008,6 @@ void keepBCAcrossRoutines(std::vector<std::string> &lines, const FunctionReport 
 
 namespace copt {
 
-// Can HL's value at line `start` be read, on some path, before it is set?
-// Paths are followed through jumps to the file's labels; anything else
-// counts as a read.
-static bool hlReadBeforeSet(const std::vector<std::string> &lines,
-                            const std::map<std::string, size_t> &labelAt, size_t start) {
-  constexpr int kMaxSteps = 4000;
-  std::set<std::pair<size_t, unsigned>> seen;
-  std::vector<std::pair<size_t, unsigned>> work{{start, 0}};
-  int steps = 0;
-  while (!work.empty()) {
-    auto [i, set] = work.back();
-    work.pop_back();
-    for (;; ++i) {
-      if (i >= lines.size() || ++steps > kMaxSteps || !seen.insert({i, set}).second) {
-        if (i >= lines.size() || steps > kMaxSteps) return true;
-        break;
-      }
-      std::string ins = instructionOf(lines[i]);
-      if (ins.empty()) continue;
-      if (ins[0] == '.' || ins[0] == '#') return true;
-      Effect e = effectOf(ins);
-      if (e.reads & (RH | RL) & ~set) return true;
-      set |= e.writes & (RH | RL);
-      if (set == (RH | RL) || e.flow == Flow::Return) break;
-      if (e.flow == Flow::Unknown || e.flow == Flow::CondReturn) return true;
-      if (e.flow == Flow::Jump || e.flow == Flow::CondJump) {
-        auto t = labelAt.find(e.target);
-        if (t == labelAt.end()) return true;
-        work.push_back({t->second, set});
-        if (e.flow == Flow::Jump) break;
-      }
-    }
-  }
-  return false;
-}
-
 size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionReport &report) {
   // Where each function is defined, and whether every use of its name is a
   // call right after `push hl` (the count of arguments may come between).
@@ -1106,7 +1063,7 @@ size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionRep
     }
     if (code.size() != 6) continue;
     // The address the load leaves in HL must not be read after it.
-    if (hlReadBeforeSet(lines, labelAt, i)) continue;
+    if (readBeforeSet(lines, labelAt, i, RH | RL)) continue;
     lines[code[1]] = instr("ld", "c,l");
     lines[code[2]] = instr("ld", "b,h");
     for (size_t k = 3; k < 6; ++k) drop[code[k]] = 1;

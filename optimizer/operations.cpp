@@ -430,13 +430,6 @@ size_t popsIntoDE(std::vector<std::string> &lines) {
 
 namespace {
 
-bool compilerLabel(const std::string &label) {
-  if (label.size() < 2 || label[0] != '_') return false;
-  for (size_t i = 1; i < label.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(label[i]))) return false;
-  return true;
-}
-
 bool labelName(const std::string &s) {
   if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
   for (char c : s)

@@ -357,12 +357,6 @@ private:
 
 // A compiler label: "_" and digits. Any other label in column 1 starts a
 // new piece of the file (a function, a variable, a routine).
-bool compilerLabel(const std::string &label) {
-  if (label.size() < 2 || label[0] != '_') return false;
-  for (size_t i = 1; i < label.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(label[i]))) return false;
-  return true;
-}
 
 // Rewrites one piece of the file (a function, most often). What it asks of
 // the code around it it answers conservatively: a jump out of the piece, or

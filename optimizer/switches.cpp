@@ -128,13 +128,6 @@ std::vector<std::string> byteTable(const Table &t) {
   return out;
 }
 
-bool compilerLabel(const std::string &label) {
-  if (label.size() < 2 || label[0] != '_') return false;
-  for (size_t i = 1; i < label.size(); ++i)
-    if (!std::isdigit(static_cast<unsigned char>(label[i]))) return false;
-  return true;
-}
-
 } // namespace
 
 size_t byteSwitches(std::vector<std::string> &lines, const std::set<std::string> &understood) {

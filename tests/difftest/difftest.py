@@ -151,6 +151,7 @@ class Gen:
         self.counter = 0
         self.nblock = 0
         self.in_helper = False  # main's pointers are out of reach there
+        self.leafy = False      # the body goes into a function that prints nothing
         self.types = {}         # scalars in reach: name -> "int", "char", "uns" or "uchar"
         self.enums = []         # (name, value)
         self.tables = []        # read-only initialized arrays: (name, values)
@@ -477,6 +478,16 @@ class Gen:
         return out
 
     def stmt(self, vars_, depth, loop):
+        # The compiler takes lines of up to 149 characters: a statement that
+        # came out longer is made again as a plain assignment.
+        out = self.any_stmt(vars_, depth, loop)
+        for _ in range(8):
+            if all(len(s) <= 140 for s, _ in out):
+                return out
+            out = self.assign(vars_, 1)
+        return [("%s = 1;" % vars_[0][0], self.store(vars_[0][0], vars_[0][1], "1"))]
+
+    def any_stmt(self, vars_, depth, loop):
         r = self.r
         scope = [v for v, _ in vars_]
         kind = r.random()
@@ -486,12 +497,14 @@ class Gen:
         if kind < 0.5:
             return self.array_store(scope, 2)
         if kind < 0.6:
+            if self.leafy:
+                return self.assign(vars_, 3)
             s, h, _ = self.sexpr(scope, 3)
             return [("printd(%s);" % s, "printd(%s);" % h), ("newline();", "newline();")]
         if kind < 0.64:
             # A pointer comparison counted into a variable, or tested.
             cs, ch, _ = self.ptr_value(scope)
-            if r.random() < 0.5:
+            if r.random() < 0.5 or self.leafy:
                 name, typ = r.choice(vars_)
                 op = r.choice(["+", "-", "^"])
                 return [("%s %s= %s;" % (name, op, cs), self.store(name, typ, "%s(%s, %s)" % (HOSTFN[op], name, ch)))]
@@ -742,18 +755,31 @@ class Gen:
                     if r.random() < 0.6:
                         cs, ch, _ = self.const()
                         init.append(("%s[%d] = %s;" % (a, k, cs), self.store("%s[%d]" % (a, k), typ, ch)))
+        # Half of the newer programs do their work in a function that calls
+        # nothing but the helpers, its locals copied out at its end: where
+        # the optimizer keeps more of them in registers.
+        self.leafy = self.new and r.random() < 0.5
         body = self.block(vars_, 2, r.randrange(6, 14), False)
-        final = []
-        for name, _ in vars_:
-            final.append(("printd(%s); newline();" % name, "printd(%s); newline();" % name))
-        for a in ("arr", "carr"):
-            for k in range(8):
-                final.append(("printd(%s[%d]); putchar(' ');" % (a, k), "printd(%s[%d]); printf(\" \");" % (a, k)))
-            final.append(("newline();", "newline();"))
         counters = ", ".join(self.loop_counters)
         if counters:
             decl_s.append("\tint %s;" % counters)
             decl_h.append("\ti16 %s;" % counters)
+        final = []
+        shown = {name: name for name, _ in vars_}
+        if self.leafy:
+            copies = [("outv[%d] = %s;" % (k, name), "outv[%d] = %s;" % (k, name)) for k, (name, _) in enumerate(locals_)]
+            subset += ["int outv[%d];" % len(locals_), r.choice(["void work(void)", "work()"]), "{"] + decl_s + \
+                ["\t" + s for s, _ in init + body + copies] + ["}"]
+            host += ["static i16 outv[%d];" % len(locals_), "static void work(void)", "{"] + decl_h + \
+                ["\t" + h for _, h in init + body + copies] + ["}"]
+            shown.update({name: "outv[%d]" % k for k, (name, _) in enumerate(locals_)})
+            decl_s, decl_h, init, body = [], [], [], [("work();", "work();")]
+        for name, _ in vars_:
+            final.append(("printd(%s); newline();" % shown[name], "printd(%s); newline();" % shown[name]))
+        for a in ("arr", "carr"):
+            for k in range(8):
+                final.append(("printd(%s[%d]); putchar(' ');" % (a, k), "printd(%s[%d]); printf(\" \");" % (a, k)))
+            final.append(("newline();", "newline();"))
         lines = init + body + final
         head = r.choice(["int main(void)", "int main()", "main()"]) if self.new else "main()"
         subset += [head, "{"] + decl_s + ["\t" + s for s, _ in lines] + ["\treturn 0;", "}"]
@@ -806,7 +832,8 @@ def main():
             seed = args.seed + k
             sub, host = Gen(seed).program()
             progs.append((seed, sub))
-            for name in ("gi0", "gi1", "gc0", "gu0", "guc0", "arr", "carr", "gt", "gs", "p", "q", "h0", "h1", "h2"):
+            for name in ("gi0", "gi1", "gc0", "gu0", "guc0", "arr", "carr", "gt", "gs", "p", "q", "h0", "h1", "h2",
+                         "work", "outv"):
                 host = rename(host, name, "s%d_%s" % (seed, name))
             host_src += host.replace("static void run(void)", "static void run_%d(void)" % seed)
             calls.append('\tprintf("=== %d\\n"); run_%d();' % (seed, seed))

@@ -76,6 +76,12 @@ CASES = [
      "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nt(f) int f; { return f(3); }\n"
      "u() {\n#asm\n\tld\thl,fib\n\tpush\thl\n\tcall\tt\n\tpop\tde\n#endasm\n}\n", (), "fib",
      lambda rep, lines: lines[:6] == ["push bc", "ld hl,4", "add hl,sp", "ld c,(hl)", "inc hl", "ld b,(hl)"]),
+    ("a second busy word lives in DE",
+     "char f[99];\ns(n) int n; { int i, k; for (i = 2; i < n; i++) for (k = i + i; k < n; k = k + i) f[k] = 1; }\n",
+     (), "s", lambda rep, lines: "inc de" in lines and not any("(ix-2)" in l for l in lines)),
+    ("... but not a word wanted across a call",
+     "g(x) int x; { return x; }\nf(n) int n; { int i, s; s = 0; for (i = 0; i < n; i++) s = s + g(i) + i; return s; }\n",
+     (), "f", lambda rep, lines: not any(l in ("ld l,e", "ld e,l", "inc de") for l in lines)),
     ("a local whose address is taken stays in memory",
      "h(p) int *p; { *p = 1; }\ng() { int x, k; for (k = 0; k < 9; k++) h(&x); return x + k; }\n", (), "g",
      lambda rep, lines: "in BC" in rep and "at -2" not in rep),
