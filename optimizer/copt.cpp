@@ -9,6 +9,7 @@
 // straightened (operations.h), and the rules run again.
 #include "asmline.h"
 #include "functions.h"
+#include "jumps.h"
 #include "operations.h"
 #include "rules.h"
 
