@@ -138,6 +138,13 @@ int main(int argc, char **argv) {
   for (int round = 0; round < 2 && finished; ++round) {
     size_t inlined = copt::inlineConstantOperations(lines) + copt::popConstantsIntoDE(lines);
     size_t jumps = copt::straightenJumps(lines) + copt::placeBlocks(lines);
+    // Loops turned until none is left (an inner loop waits for the one
+    // around it), with a bound.
+    size_t loops = 0;
+    for (size_t turned = 1, k = 0; turned && k < 8; ++k) loops += turned = copt::rotateLoops(lines);
+    if (loops) used["(loops turned)"] += loops;
+    if (loops) jumps += copt::straightenJumps(lines) + copt::placeBlocks(lines);
+    jumps += loops;
     if (inlined) used["(constant operations in line)"] += inlined;
     if (jumps) used["(jumps straightened)"] += jumps;
     if (round > 0 && !inlined && !jumps) break;
@@ -145,6 +152,8 @@ int main(int argc, char **argv) {
   }
   if (!finished) std::fprintf(stderr, "copt: warning: the rules kept rewriting; stopped\n");
   copt::keepBCAcrossRoutines(lines, report);
+  // Last, since the rules and the passes above know only `jp`.
+  if (size_t shortened = copt::shortenJumps(lines)) used["(jumps made short)"] += shortened;
   if (verbose)
     for (const std::string &l : report.lines) std::fprintf(stderr, "%s\n", l.c_str());
   if (stats)

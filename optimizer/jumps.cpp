@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <set>
 #include <unordered_map>
 
 namespace copt {
@@ -320,6 +321,541 @@ size_t placeBlocks(std::vector<std::string> &lines) {
   }
   lines = std::move(out);
   return moves;
+}
+
+} // namespace copt
+
+// ---------------------------------------------------------------- sizes
+
+namespace copt {
+
+namespace {
+
+bool reg8(const std::string &op) {
+  return op.size() == 1 && std::string("abcdehl").find(op[0]) != std::string::npos;
+}
+bool indexed(const std::string &op) { return op.rfind("(ix", 0) == 0 || op.rfind("(iy", 0) == 0; }
+bool indexPair(const std::string &op) { return op == "ix" || op == "iy"; }
+bool pair(const std::string &op) { return op == "bc" || op == "de" || op == "hl" || op == "sp"; }
+// A memory operand given by an address: "(name)", "(1234)".
+bool memory(const std::string &op) {
+  return op.size() > 2 && op[0] == '(' && op.back() == ')' && !indexed(op) && op != "(hl)" &&
+         op != "(bc)" && op != "(de)" && op != "(sp)" && op != "(c)";
+}
+// A value the instruction holds: a number, a name, an expression.
+bool immediate(const std::string &op) {
+  return !op.empty() && op[0] != '(' && !reg8(op) && !pair(op) && !indexPair(op) && op != "af" &&
+         op != "af'" && op != "i" && op != "r";
+}
+
+// Bytes of an 8-bit operand of an ALU, shift or bit instruction beyond the
+// opcode: 0 for a register or (hl), 1 for an index displacement, -1 other.
+int operand8(const std::string &op) {
+  if (reg8(op) || op == "(hl)") return 0;
+  if (indexed(op)) return 1;
+  return -1;
+}
+
+// The data of a directive line: .db (numbers only), .dw, .ds with a count.
+int dataSize(const std::string &m, const std::vector<std::string> &ops) {
+  if (ops.empty()) return -1;
+  for (const std::string &o : ops)
+    if (o.empty() || o.find_first_of("\"'") != std::string::npos) return -1;
+  if (m == ".db" || m == ".byte") return static_cast<int>(ops.size());
+  if (m == ".dw" || m == ".word") return 2 * static_cast<int>(ops.size());
+  if ((m == ".ds" || m == ".block") && ops.size() == 1 && ops[0].size() <= 5) {
+    for (char c : ops[0])
+      if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    return std::stoi(ops[0]);
+  }
+  return -1;
+}
+
+} // namespace
+
+int instructionSize(const std::string &instruction, bool &exact) {
+  exact = true;
+  if (instruction.empty()) return 0;
+  if (instruction.find('\\') != std::string::npos) return -1; // several statements
+  std::string s = lower(instruction);
+  size_t sp = s.find(' ');
+  std::string m = s.substr(0, sp);
+  std::vector<std::string> ops =
+      sp == std::string::npos ? std::vector<std::string>{} : splitOperands(s.substr(sp + 1));
+  const size_t n = ops.size();
+  auto op = [&](size_t i) { return i < n ? ops[i] : std::string(); };
+  if (m[0] == '.') return dataSize(m, ops);
+
+  static const std::set<std::string> one = {"nop", "halt", "di",  "ei",  "rlca", "rrca", "rla",
+                                            "rra", "daa",  "cpl", "scf", "ccf",  "exx"};
+  static const std::set<std::string> two = {"neg",  "reti", "retn", "ldi",  "ldir", "ldd",  "lddr",
+                                            "cpi",  "cpir", "cpd",  "cpdr", "ini",  "inir", "ind",
+                                            "indr", "outi", "otir", "outd", "otdr", "rld",  "rrd"};
+  static const std::set<std::string> alu = {"add", "adc", "sub", "sbc", "and", "or", "xor", "cp"};
+  static const std::set<std::string> shift = {"rlc", "rrc", "rl", "rr", "sla", "sra", "srl", "sll"};
+  static const std::set<std::string> known = {"ld",   "push", "pop", "ex", "inc", "dec",
+                                              "bit",  "set",  "res", "jp", "jr",  "djnz",
+                                              "call", "ret",  "rst", "im", "in",  "out"};
+  int size = -2; // -2: a known mnemonic in a form not below
+  if (one.count(m)) {
+    size = n == 0 ? 1 : -2;
+  } else if (two.count(m)) {
+    size = n == 0 ? 2 : -2;
+  } else if (m == "ld" && n == 2) {
+    const std::string &d = ops[0], &v = ops[1];
+    if (reg8(d)) {
+      if (reg8(v) || v == "(hl)")
+        size = 1;
+      else if (indexed(v))
+        size = 3;
+      else if (d == "a" && (v == "(bc)" || v == "(de)"))
+        size = 1;
+      else if (d == "a" && memory(v))
+        size = 3;
+      else if (d == "a" && (v == "i" || v == "r"))
+        size = 2;
+      else if (immediate(v))
+        size = 2;
+    } else if (d == "(hl)") {
+      if (reg8(v))
+        size = 1;
+      else if (immediate(v))
+        size = 2;
+    } else if (indexed(d)) {
+      if (reg8(v))
+        size = 3;
+      else if (immediate(v))
+        size = 4;
+    } else if (d == "(bc)" || d == "(de)") {
+      if (v == "a") size = 1;
+    } else if (memory(d)) {
+      if (v == "a" || v == "hl")
+        size = 3;
+      else if (pair(v) || indexPair(v))
+        size = 4;
+    } else if (pair(d)) {
+      // A pair loaded from a one-letter name: the address of a global.
+      if (memory(v))
+        size = d == "hl" ? 3 : 4;
+      else if (d == "sp" && v == "hl")
+        size = 1;
+      else if (d == "sp" && indexPair(v))
+        size = 2;
+      else if (immediate(v) || reg8(v))
+        size = 3;
+    } else if (indexPair(d)) {
+      if (memory(v) || immediate(v) || reg8(v)) size = 4;
+    } else if ((d == "i" || d == "r") && v == "a") {
+      size = 2;
+    }
+  } else if ((m == "push" || m == "pop") && n == 1) {
+    if (pair(op(0)) && op(0) != "sp")
+      size = 1;
+    else if (op(0) == "af")
+      size = 1;
+    else if (indexPair(op(0)))
+      size = 2;
+  } else if (m == "ex" && n == 2) {
+    if ((op(0) == "de" && op(1) == "hl") || (op(0) == "af" && op(1) == "af'") ||
+        (op(0) == "(sp)" && op(1) == "hl"))
+      size = 1;
+    else if (op(0) == "(sp)" && indexPair(op(1)))
+      size = 2;
+  } else if (alu.count(m) && (n == 1 || n == 2)) {
+    if (n == 2 && op(0) == "hl" && pair(op(1))) {
+      size = m == "add" ? 1 : (m == "adc" || m == "sbc") ? 2 : -2;
+    } else if (n == 2 && indexPair(op(0)) && m == "add") {
+      size = (pair(op(1)) && op(1) != "hl") || op(1) == op(0) ? 2 : -2;
+    } else if (n == 1 || op(0) == "a") {
+      const std::string &v = ops.back();
+      int extra = operand8(v);
+      if (extra >= 0)
+        size = 1 + 2 * extra; // r, (hl): 1; (ix+d): 3
+      else if (immediate(v))
+        size = 2;
+    }
+  } else if ((m == "inc" || m == "dec") && n == 1) {
+    if (reg8(op(0)) || op(0) == "(hl)" || pair(op(0)))
+      size = 1;
+    else if (indexPair(op(0)))
+      size = 2;
+    else if (indexed(op(0)))
+      size = 3;
+  } else if (shift.count(m) && n == 1) {
+    int extra = operand8(op(0));
+    if (extra >= 0) size = 2 + 2 * extra;
+  } else if ((m == "bit" || m == "set" || m == "res") && n == 2) {
+    int extra = operand8(op(1));
+    if (extra >= 0) size = 2 + 2 * extra;
+  } else if (m == "jp" && (n == 1 || n == 2)) {
+    if (op(0) == "(hl)")
+      size = 1;
+    else if (op(0) == "(ix)" || op(0) == "(iy)")
+      size = 2;
+    else if (immediate(ops.back()))
+      size = 3;
+  } else if ((m == "jr" && (n == 1 || n == 2)) || (m == "djnz" && n == 1)) {
+    size = 2;
+  } else if (m == "call" && (n == 1 || n == 2)) {
+    size = 3;
+  } else if (m == "ret" && n <= 1) {
+    size = 1;
+  } else if (m == "rst" && n == 1) {
+    size = 1;
+  } else if (m == "im" && n == 1) {
+    size = 2;
+  } else if ((m == "in" || m == "out") && n == 2) {
+    size = 2;
+  } else if (!known.count(m)) {
+    return -1;
+  }
+  if (size == -2) {
+    exact = false;
+    return 4; // the longest instruction there is
+  }
+  return size;
+}
+
+// ---------------------------------------------------------------- loops turned
+
+namespace {
+
+// Where a jump to "$+N" lands: N; -1 for any other use of "$".
+int skipLength(const std::string &instruction) {
+  size_t dollar = instruction.find("$+");
+  if (dollar == std::string::npos || instruction.find('$', dollar + 1) != std::string::npos)
+    return -1;
+  std::string digits = instruction.substr(dollar + 2);
+  if (digits.empty() || digits.size() > 2) return -1;
+  int n = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// Loops longer than this (in instructions) are left as they are: turning
+// them gains little, and the bound keeps the pass linear.
+constexpr size_t kLongestLoop = 400;
+
+// The lines of one file seen by the loop and short-jump passes.
+struct Listing {
+  std::vector<std::string> code, label;
+  std::unordered_map<std::string, size_t> labelAt; // labels defined once
+  std::vector<char> skip;                          // a "$" skip over the next bytes
+  std::vector<size_t> unknownBefore;               // lines before each whose size is not known
+
+  explicit Listing(const std::vector<std::string> &lines) {
+    const size_t n = lines.size();
+    code.resize(n);
+    label.resize(n);
+    skip.resize(n);
+    std::unordered_map<std::string, size_t> defined;
+    for (size_t i = 0; i < n; ++i) {
+      code[i] = instructionOf(lines[i]);
+      label[i] = labelOf(lines[i]);
+      skip[i] = keyOf(lines[i]).find('$') != std::string::npos;
+      if (!label[i].empty() && ++defined[label[i]] == 1) labelAt[label[i]] = i;
+    }
+    unknownBefore.assign(n + 1, 0);
+    for (size_t i = 0; i < n; ++i) {
+      bool exact;
+      unknownBefore[i + 1] = unknownBefore[i] + (instructionSize(code[i], exact) < 0);
+    }
+    for (const auto &[name, count] : defined)
+      if (count > 1) labelAt.erase(name);
+  }
+
+  // Does a "$" skip land past the start of line i, so that a change of
+  // the size or place of line i would move where it lands?
+  bool nearSkip(size_t i, size_t begin) const {
+    int seen = 0, offset = 0; // bytes from line k to line i
+    for (size_t k = i; k > begin && seen < 3;) {
+      --k;
+      if (code[k].empty()) continue;
+      bool exact;
+      int size = instructionSize(code[k], exact);
+      if (size < 0 || !exact) return true;
+      offset += size;
+      if (skip[k] && skipLength(code[k]) > offset) return true;
+      ++seen;
+    }
+    return false;
+  }
+};
+
+// The pieces of the file that are functions: from a label that is not the
+// compiler's to the next one, plain code (see plainCode). Calls f(begin, end).
+template <typename F>
+void forEachFunction(const std::vector<std::string> &lines, const Listing &l, F f) {
+  std::vector<std::string> keys(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) keys[i] = keyOf(lines[i]);
+  for (size_t begin = 0; begin < lines.size();) {
+    size_t end = begin + 1;
+    while (end < lines.size() && (l.label[end].empty() || compilerLabel(l.label[end]))) ++end;
+    if (!l.label[begin].empty() && !compilerLabel(l.label[begin]) && plainCode(keys, begin, end))
+      f(begin, end);
+    begin = end;
+  }
+}
+
+// The largest number of a label of the compiler's kind ("_12") named
+// anywhere in the lines, so that new labels take the numbers after it.
+unsigned long lastLabelNumber(const std::vector<std::string> &lines) {
+  unsigned long last = 0;
+  for (const std::string &line : lines)
+    for (size_t p = line.find('_'); p != std::string::npos; p = line.find('_', p + 1)) {
+      if (p > 0 && labelChar(line[p - 1])) continue;
+      size_t q = p + 1;
+      unsigned long v = 0;
+      while (q < line.size() && std::isdigit(static_cast<unsigned char>(line[q])) && q - p < 10)
+        v = v * 10 + static_cast<unsigned long>(line[q++] - '0');
+      if (q > p + 1 && (q == line.size() || !labelChar(line[q])) && v > last) last = v;
+    }
+  return last;
+}
+
+// Does a "$" skip at line `at` (a jump to "$+N") land on the start of a
+// line among (at, last]? Sizes must be exact.
+bool skipLandsWithin(const Listing &l, size_t at, size_t last) {
+  int want = skipLength(l.code[at]);
+  if (want < 0) return false;
+  bool exact;
+  int pos = instructionSize(l.code[at], exact);
+  if (pos < 0 || !exact) return false;
+  for (size_t i = at + 1; i <= last; ++i) {
+    if (pos == want) return true;
+    int size = instructionSize(l.code[i], exact);
+    if (size < 0 || !exact) return false;
+    pos += size;
+  }
+  return false; // it lands past the last line
+}
+
+} // namespace
+
+size_t rotateLoops(std::vector<std::string> &lines) {
+  Listing l(lines);
+  const size_t n = lines.size();
+  // The unconditional jumps to each label, in the order of the lines.
+  std::unordered_map<std::string, std::vector<size_t>> jumpsTo;
+  for (size_t i = 0; i < n; ++i) {
+    Jump j = jumpOf(l.code[i]);
+    if (j.is && j.cc.empty()) jumpsTo[j.target].push_back(i);
+  }
+  unsigned long nextLabel = lastLabelNumber(lines) + 1;
+  struct Rotation {
+    size_t top, cond, back; // the first label line, the test's jump, the jump back
+    std::string entry;      // the loop's label, jumped to from above ("" when none is needed)
+    std::string newLabel;   // for the line after the test, when it has none
+    std::vector<std::string> jumps; // after the test, in place of its jump
+  };
+  std::vector<Rotation> rotations;
+  forEachFunction(lines, l, [&](size_t begin, size_t end) {
+    size_t busyUntil = begin, lastBack = SIZE_MAX;
+    for (size_t top = begin + 1; top < end; ++top) {
+      // A run of label lines, the first of them at `top`.
+      if (top < busyUntil || l.label[top].empty() || !l.label[top - 1].empty()) continue;
+      size_t t = top;
+      std::vector<std::string> names;
+      while (t < end && !l.label[t].empty() && l.code[t].empty()) names.push_back(l.label[t++]);
+      if (t >= end) break;
+      if (!l.label[t].empty()) names.push_back(l.label[t]);
+      // The test: straight code, then one conditional jump forward, out.
+      size_t c = t;
+      bool straight = true;
+      for (; c < end; ++c) {
+        if (c > t && !l.label[c].empty()) {
+          straight = false;
+          break;
+        }
+        if (l.code[c].empty()) continue;
+        bool exact;
+        if (instructionSize(l.code[c], exact) < 0 || l.code[c][0] == '.') {
+          straight = false;
+          break;
+        }
+        Effect e = effectOf(l.code[c]);
+        if (e.flow == Flow::Next) continue;
+        if (l.skip[c] && e.flow == Flow::CondJump) continue; // checked below
+        break;
+      }
+      if (!straight || c >= end) continue;
+      Jump out = jumpOf(l.code[c]);
+      if (!out.is || out.cc.empty()) continue;
+      auto exitAt = l.labelAt.find(out.target);
+      if (exitAt == l.labelAt.end() || exitAt->second >= end || exitAt->second < begin) continue;
+      bool skipsInside = true;
+      for (size_t k = t; k < c && skipsInside; ++k)
+        if (l.skip[k]) skipsInside = skipLandsWithin(l, k, c);
+      if (!skipsInside || l.nearSkip(top, begin)) continue;
+      // The jump back: the last one to a label of the run, below the test
+      // (so that, once turned, the loop has none to turn it again); the
+      // exit lies outside the test.
+      size_t back = SIZE_MAX;
+      for (const std::string &name : names) {
+        auto js = jumpsTo.find(name);
+        if (js == jumpsTo.end()) continue;
+        for (size_t j : js->second)
+          if (j > c && j < end && (back == SIZE_MAX || j > back)) back = j;
+      }
+      if (back == SIZE_MAX || l.nearSkip(back, begin)) continue;
+      // The exit outside the test, and nothing in the loop that a move
+      // might upset (data, directives).
+      if (exitAt->second >= top && exitAt->second <= c) continue;
+      if (l.unknownBefore[back + 1] != l.unknownBefore[top]) continue;
+      bool unique = true;
+      for (const std::string &name : names) unique = unique && l.labelAt.count(name);
+      if (!unique) continue;
+      // Code above that runs on into the loop now jumps to its test.
+      size_t above = top;
+      while (above > begin && l.code[above - 1].empty()) --above;
+      // Not right after a loop turned in this round: its test now runs on
+      // into this one.
+      if (above > begin && lastBack != SIZE_MAX && above - 1 <= lastBack) continue;
+      Jump before = above > begin ? jumpOf(l.code[above - 1]) : Jump{};
+      bool leaves =
+          above > begin && ((before.is && before.cc.empty()) || lower(l.code[above - 1]) == "ret");
+      // Which way out of the test goes round the loop: the one whose code
+      // comes to the jump back, or to another jump to the test, following
+      // the unconditional jumps (within a bound).
+      size_t taken = exitAt->second, falls = c + 1;
+      auto goesRound = [&](size_t from) {
+        size_t k = from;
+        for (size_t steps = 0; steps < kLongestLoop; ++steps) {
+          while (k < end && l.code[k].empty()) ++k;
+          if (k == back) return true;
+          if (k >= end || (k >= top && k <= c)) return false;
+          Jump j = jumpOf(l.code[k]);
+          Effect e = effectOf(l.code[k]);
+          if (j.is && j.cc.empty()) {
+            for (const std::string &name : names)
+              if (j.target == name) return true;
+            auto at = l.labelAt.find(j.target);
+            if (at == l.labelAt.end() || at->second < begin || at->second >= end) return false;
+            k = at->second;
+            continue;
+          }
+          if (e.flow == Flow::Return || e.flow == Flow::Unknown) return false;
+          ++k;
+        }
+        return false;
+      };
+      bool roundTaken = goesRound(taken), roundFalls = goesRound(falls);
+      if (roundTaken == roundFalls) continue;
+      // The labels after the jump back: the test now runs on into them.
+      auto follows = [&](size_t at) {
+        for (size_t k = back + 1; k < end && l.code[k].empty(); ++k)
+          if (k == at) return true;
+        return false;
+      };
+      size_t fallsLabel = falls; // the line that will carry a label for the way that fell
+      while (fallsLabel < back && l.code[fallsLabel].empty() && l.label[fallsLabel].empty())
+        ++fallsLabel;
+      Rotation r{top, c, back, leaves ? "" : names[0], "", {}};
+      std::string fallsTo = l.label[fallsLabel];
+      if (fallsTo.empty() || l.labelAt.count(fallsTo) == 0)
+        fallsTo = r.newLabel = "_" + std::to_string(nextLabel++);
+      // After the test, one conditional jump round the loop and the exit
+      // next, or the other way round; when neither follows, the loop would
+      // need a jump more, so it stays.
+      const std::string notCC = opposite(out.cc);
+      if (follows(taken))
+        r.jumps = {ins("jp", notCC + "," + fallsTo)};
+      else if (roundFalls)
+        r.jumps = {ins("jp", notCC + "," + fallsTo), ins("jp", out.target)};
+      else
+        continue;
+      rotations.push_back(r);
+      busyUntil = back + 1;
+      lastBack = back;
+      top = back;
+    }
+  });
+  if (rotations.empty()) return 0;
+  std::vector<std::string> out;
+  out.reserve(n + 3 * rotations.size());
+  size_t i = 0;
+  for (const Rotation &r : rotations) {
+    for (; i < r.top; ++i) out.push_back(std::move(lines[i]));
+    // In the test's place, the jump to it and the label of the way on.
+    if (!r.entry.empty()) out.push_back(ins("jp", r.entry));
+    if (!r.newLabel.empty()) out.push_back(r.newLabel + ":");
+    for (size_t k = r.cond + 1; k < r.back; ++k) out.push_back(std::move(lines[k]));
+    // The test and its jumps in place of the jump back.
+    if (!l.label[r.back].empty()) out.push_back(l.label[r.back] + ":");
+    for (size_t k = r.top; k < r.cond; ++k) out.push_back(std::move(lines[k]));
+    out.push_back(withLabel(lines[r.cond], r.jumps[0]));
+    for (size_t k = 1; k < r.jumps.size(); ++k) out.push_back(r.jumps[k]);
+    i = r.back + 1;
+  }
+  for (; i < n; ++i) out.push_back(std::move(lines[i]));
+  lines = std::move(out);
+  return rotations.size();
+}
+
+// ---------------------------------------------------------------- short jumps
+
+size_t shortenJumps(std::vector<std::string> &lines) {
+  Listing l(lines);
+  const size_t n = lines.size();
+  // Upper bounds of the lines' sizes; a line whose size is not known splits
+  // the code into parts that no short jump crosses.
+  std::vector<int> size(n, 0);
+  std::vector<size_t> part(n, 0);
+  for (size_t i = 0, p = 0; i < n; ++i) {
+    bool exact;
+    size[i] = instructionSize(l.code[i], exact);
+    if (size[i] < 0) {
+      size[i] = 0;
+      ++p;
+      part[i] = p++;
+    } else {
+      part[i] = p;
+    }
+  }
+  std::vector<char> isShort(n, 0);
+  size_t shortened = 0;
+  forEachFunction(lines, l, [&](size_t begin, size_t end) {
+    // The jumps that may become short: forward, to a label of the function,
+    // with nothing between whose size is unknown.
+    std::vector<std::pair<size_t, size_t>> candidates; // (jump, target)
+    for (size_t i = begin; i < end; ++i) {
+      Jump j = jumpOf(l.code[i]);
+      if (!j.is || !(j.cc.empty() || j.cc == "z" || j.cc == "nz" || j.cc == "c" || j.cc == "nc"))
+        continue;
+      auto at = l.labelAt.find(j.target);
+      if (at == l.labelAt.end() || at->second >= end || at->second < begin) continue;
+      if (at->second <= i) continue;
+      if (part[at->second] != part[i] || l.nearSkip(i, begin)) continue;
+      candidates.push_back({i, at->second});
+    }
+    // Addresses from the function's start; each jump made short makes the
+    // code only shorter, so the jumps made short before stay in reach.
+    std::vector<long> address(end - begin + 1, 0);
+    for (int round = 0; round < 8; ++round) {
+      for (size_t i = begin; i < end; ++i)
+        address[i - begin + 1] = address[i - begin] + (isShort[i] ? 2 : size[i]);
+      size_t more = 0;
+      for (auto [i, t] : candidates) {
+        if (isShort[i]) continue;
+        long reach = address[t - begin] - (address[i - begin] + size[i]);
+        if (reach <= 127) {
+          isShort[i] = 1;
+          ++more;
+        }
+      }
+      shortened += more;
+      if (!more) break;
+    }
+  });
+  for (size_t i = 0; i < n; ++i)
+    if (isShort[i]) {
+      Jump j = jumpOf(l.code[i]);
+      lines[i] = withLabel(lines[i], ins("jr", (j.cc.empty() ? "" : j.cc + ",") + j.target));
+    }
+  return shortened;
 }
 
 } // namespace copt

@@ -19,4 +19,19 @@ size_t straightenJumps(std::vector<std::string> &lines);
 // before that label: the jump goes. Returns the number of blocks moved.
 size_t placeBlocks(std::vector<std::string> &lines);
 
+// Turns a loop that runs two jumps a round, `L: test; jp cc,X; body; jp L`
+// with a straight test, so that it runs one: `jp L; B: body; L: test;
+// jp !cc,B`, then X or a jump to it. Returns the number of loops turned.
+size_t rotateLoops(std::vector<std::string> &lines);
+
+// Writes `jr` for a forward `jp` or `jp z|nz|c|nc` to a label of the same
+// function that it surely reaches, counting the bytes between by upper
+// bounds. Returns the number of jumps made short.
+size_t shortenJumps(std::vector<std::string> &lines);
+
+// The size in bytes of an instruction (a line's instructionOf): exact, or
+// an upper bound (4, the longest) with `exact` false for a form it does not
+// know; -1 for a directive or a mnemonic whose size it cannot tell.
+int instructionSize(const std::string &instruction, bool &exact);
+
 } // namespace copt
