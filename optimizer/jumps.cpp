@@ -538,6 +538,8 @@ int skipLength(const std::string &instruction) {
 // Loops longer than this (in instructions) are left as they are: turning
 // them gains little, and the bound keeps the pass linear.
 constexpr size_t kLongestLoop = 400;
+// Tests longer than this (in lines) likewise.
+constexpr size_t kLongestTest = 64;
 
 // The lines of one file seen by the loop and short-jump passes.
 struct Listing {
@@ -545,6 +547,8 @@ struct Listing {
   std::unordered_map<std::string, size_t> labelAt; // labels defined once
   std::vector<char> skip;                          // a "$" skip over the next bytes
   std::vector<size_t> unknownBefore;               // lines before each whose size is not known
+  std::vector<Jump> jump;                          // the jump of each line, if it is one
+  std::vector<Flow> flow;                          // where control goes after each line
 
   explicit Listing(const std::vector<std::string> &lines) {
     const size_t n = lines.size();
@@ -557,6 +561,12 @@ struct Listing {
       label[i] = labelOf(lines[i]);
       skip[i] = keyOf(lines[i]).find('$') != std::string::npos;
       if (!label[i].empty() && ++defined[label[i]] == 1) labelAt[label[i]] = i;
+    }
+    jump.resize(n);
+    flow.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+      jump[i] = jumpOf(code[i]);
+      flow[i] = effectOf(code[i]).flow;
     }
     unknownBefore.assign(n + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -641,7 +651,7 @@ size_t rotateLoops(std::vector<std::string> &lines) {
   // The unconditional jumps to each label, in the order of the lines.
   std::unordered_map<std::string, std::vector<size_t>> jumpsTo;
   for (size_t i = 0; i < n; ++i) {
-    Jump j = jumpOf(l.code[i]);
+    const Jump &j = l.jump[i];
     if (j.is && j.cc.empty()) jumpsTo[j.target].push_back(i);
   }
   unsigned long nextLabel = lastLabelNumber(lines) + 1;
@@ -662,11 +672,17 @@ size_t rotateLoops(std::vector<std::string> &lines) {
       while (t < end && !l.label[t].empty() && l.code[t].empty()) names.push_back(l.label[t++]);
       if (t >= end) break;
       if (!l.label[t].empty()) names.push_back(l.label[t]);
-      // The test: straight code, then one conditional jump forward, out.
+      // The test: straight code, then one conditional jump out. A label
+      // inside it (a loop's increment runs on into its test) moves with it,
+      // so a jump to it still finds the same code.
       size_t c = t;
       bool straight = true;
-      for (; c < end; ++c) {
-        if (c > t && !l.label[c].empty()) {
+      for (size_t count = 0; c < end; ++c) {
+        if (++count > kLongestTest) {
+          straight = false;
+          break;
+        }
+        if (c > t && !l.label[c].empty() && l.labelAt.count(l.label[c]) == 0) {
           straight = false;
           break;
         }
@@ -676,13 +692,12 @@ size_t rotateLoops(std::vector<std::string> &lines) {
           straight = false;
           break;
         }
-        Effect e = effectOf(l.code[c]);
-        if (e.flow == Flow::Next) continue;
-        if (l.skip[c] && e.flow == Flow::CondJump) continue; // checked below
+        if (l.flow[c] == Flow::Next) continue;
+        if (l.skip[c] && l.flow[c] == Flow::CondJump) continue; // checked below
         break;
       }
       if (!straight || c >= end) continue;
-      Jump out = jumpOf(l.code[c]);
+      const Jump &out = l.jump[c];
       if (!out.is || out.cc.empty()) continue;
       auto exitAt = l.labelAt.find(out.target);
       if (exitAt == l.labelAt.end() || exitAt->second >= end || exitAt->second < begin) continue;
@@ -714,12 +729,13 @@ size_t rotateLoops(std::vector<std::string> &lines) {
       // Not right after a loop turned in this round: its test now runs on
       // into this one.
       if (above > begin && lastBack != SIZE_MAX && above - 1 <= lastBack) continue;
-      Jump before = above > begin ? jumpOf(l.code[above - 1]) : Jump{};
+      Jump before = above > begin ? l.jump[above - 1] : Jump{};
       bool leaves =
           above > begin && ((before.is && before.cc.empty()) || lower(l.code[above - 1]) == "ret");
       // Which way out of the test goes round the loop: the one whose code
-      // comes to the jump back, or to another jump to the test, following
-      // the unconditional jumps (within a bound).
+      // comes to the jump back, or to another jump into the test, following
+      // the unconditional jumps (within a bound); code that runs on into
+      // the test from above enters the loop anew.
       size_t taken = exitAt->second, falls = c + 1;
       auto goesRound = [&](size_t from) {
         size_t k = from;
@@ -727,17 +743,15 @@ size_t rotateLoops(std::vector<std::string> &lines) {
           while (k < end && l.code[k].empty()) ++k;
           if (k == back) return true;
           if (k >= end || (k >= top && k <= c)) return false;
-          Jump j = jumpOf(l.code[k]);
-          Effect e = effectOf(l.code[k]);
+          const Jump &j = l.jump[k];
           if (j.is && j.cc.empty()) {
-            for (const std::string &name : names)
-              if (j.target == name) return true;
             auto at = l.labelAt.find(j.target);
             if (at == l.labelAt.end() || at->second < begin || at->second >= end) return false;
+            if (at->second >= top && at->second <= c) return true; // into the test
             k = at->second;
             continue;
           }
-          if (e.flow == Flow::Return || e.flow == Flow::Unknown) return false;
+          if (l.flow[k] == Flow::Return || l.flow[k] == Flow::Unknown) return false;
           ++k;
         }
         return false;
