@@ -5,8 +5,9 @@
 // First each function the compiler wrote is rewritten with a model of what
 // its code means (see functions.h); then the lines are rewritten by the rules
 // of the file RULES (rules.h), again and again until no rule matches; then
-// operations with constant operands are written in line and the jumps
-// straightened (operations.h), and the rules run again.
+// operations with constant operands are written in line (operations.h), the
+// jumps straightened and loops turned (jumps.h), and the rules run again.
+// Last, the jumps that surely reach are written short.
 #include "asmline.h"
 #include "functions.h"
 #include "jumps.h"

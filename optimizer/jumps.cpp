@@ -588,7 +588,7 @@ struct Listing {
       int size = instructionSize(code[k], exact);
       if (size < 0 || !exact) return true;
       offset += size;
-      if (skip[k] && skipLength(code[k]) > offset) return true;
+      if (skip[k] && (skipLength(code[k]) < 0 || skipLength(code[k]) > offset)) return true;
       ++seen;
     }
     return false;
@@ -609,6 +609,9 @@ void forEachFunction(const std::vector<std::string> &lines, const Listing &l, F 
     begin = end;
   }
 }
+
+// Label numbers read in full (nine digits).
+constexpr unsigned long kLabelNumbers = 1000000000;
 
 // The largest number of a label of the compiler's kind ("_12") named
 // anywhere in the lines, so that new labels take the numbers after it.
@@ -769,8 +772,10 @@ size_t rotateLoops(std::vector<std::string> &lines) {
         ++fallsLabel;
       Rotation r{top, c, back, leaves ? "" : names[0], "", {}};
       std::string fallsTo = l.label[fallsLabel];
-      if (fallsTo.empty() || l.labelAt.count(fallsTo) == 0)
+      if (fallsTo.empty() || l.labelAt.count(fallsTo) == 0) {
+        if (nextLabel >= kLabelNumbers) continue; // past what lastLabelNumber reads
         fallsTo = r.newLabel = "_" + std::to_string(nextLabel++);
+      }
       // After the test, one conditional jump round the loop and the exit
       // next, or the other way round; when neither follows, the loop would
       // need a jump more, so it stays.
