@@ -5,11 +5,13 @@
 // First each function the compiler wrote is rewritten with a model of what
 // its code means (see functions.h); then the lines are rewritten by the rules
 // of the file RULES (rules.h), again and again until no rule matches; then
-// operations with constant operands are written in line and the jumps
-// straightened (operations.h), and the rules run again.
+// operations with constant operands are written in line (operations.h), the
+// jumps straightened and loops turned (jumps.h), and the rules run again.
+// Last, the jumps that surely reach are written short.
 #include "asmline.h"
 #include "frameword.h"
 #include "functions.h"
+#include "jumps.h"
 #include "operations.h"
 #include "rules.h"
 #include "switches.h"
@@ -141,6 +143,13 @@ int main(int argc, char **argv) {
     size_t inlined = copt::inlineConstantOperations(lines) + copt::popConstantsIntoDE(lines) +
                      copt::popsIntoDE(lines);
     size_t jumps = copt::straightenJumps(lines) + copt::placeBlocks(lines);
+    // Loops turned until none is left (an inner loop waits for the one
+    // around it), with a bound.
+    size_t loops = 0;
+    for (size_t turned = 1, k = 0; turned && k < 8; ++k) loops += turned = copt::rotateLoops(lines);
+    if (loops) used["(loops turned)"] += loops;
+    if (loops) jumps += copt::straightenJumps(lines) + copt::placeBlocks(lines);
+    jumps += loops;
     if (inlined) used["(constant operations in line)"] += inlined;
     if (jumps) used["(jumps straightened)"] += jumps;
     if (round > 0 && !inlined && !jumps) break;
@@ -155,6 +164,8 @@ int main(int argc, char **argv) {
   if (size_t n = copt::takeLastArgumentFromHL(lines, report))
     used["(last argument taken from HL)"] += n;
   copt::keepBCAcrossRoutines(lines, report);
+  // Last, since the rules and the passes above know only `jp`.
+  if (size_t shortened = copt::shortenJumps(lines)) used["(jumps made short)"] += shortened;
   if (verbose)
     for (const std::string &l : report.lines) std::fprintf(stderr, "%s\n", l.c_str());
   if (stats)

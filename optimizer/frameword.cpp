@@ -91,9 +91,8 @@ public:
     for (size_t k = entry_; k < code_.size(); ++k) {
       const Code &c = code_[k];
       if (c.ins.empty()) continue;
-      if (c.ins[0] == '.' || c.ins[0] == '#' || c.mnemonic == "rst" ||
-          c.ins == "add hl,sp" || c.ins == "ld sp,hl" || (c.mnemonic == "jp" && c.ops.size() == 1 &&
-                                                          c.ops[0][0] == '('))
+      if (c.ins[0] == '.' || c.ins[0] == '#' || c.mnemonic == "rst" || c.ins == "add hl,sp" ||
+          c.ins == "ld sp,hl" || (c.mnemonic == "jp" && c.ops.size() == 1 && c.ops[0][0] == '('))
         return false;
       // IX itself only to release the frame.
       if (std::find(c.ops.begin(), c.ops.end(), "ix") != c.ops.end() && c.ins != "ld sp,ix" &&
@@ -114,7 +113,8 @@ public:
     }
     liveOut(use, def, live, true);
     deLive_.assign(code_.size(), 0);
-    for (size_t k = 0; k < code_.size(); ++k) deLive_[k] = (live[k] & RE ? 1 : 0) | (live[k] & RD ? 2 : 0);
+    for (size_t k = 0; k < code_.size(); ++k)
+      deLive_[k] = (live[k] & RE ? 1 : 0) | (live[k] & RD ? 2 : 0);
     return true;
   }
 
@@ -154,7 +154,8 @@ public:
       const Code &c = code_[k];
       long w = loop_[k] ? 8 : 1;
       auto is = [&](size_t n, const std::string &text) {
-        return k + n < code_.size() && code_[k + n].ins == text && (n == 0 || code_[k + n].label.empty());
+        return k + n < code_.size() && code_[k + n].ins == text &&
+               (n == 0 || code_[k + n].label.empty());
       };
       // Where the word is set, DE must not hold something else still wanted.
       auto setsWord = [&](size_t from, size_t to) {
@@ -354,7 +355,8 @@ private:
     if (alu1.count(m) && ops.size() == 1) return ins(m, reg);
     static const std::set<std::string> alu2 = {"add", "adc", "sbc"};
     if (alu2.count(m) && ops.size() == 2 && ops[0] == "a" && which == 1) return ins(m, "a," + reg);
-    static const std::set<std::string> one = {"inc", "dec", "rl", "rr", "rlc", "rrc", "sla", "sra", "srl"};
+    static const std::set<std::string> one = {"inc", "dec", "rl",  "rr", "rlc",
+                                              "rrc", "sla", "sra", "srl"};
     if (one.count(m) && ops.size() == 1) return ins(m, reg);
     if ((m == "bit" || m == "set" || m == "res") && ops.size() == 2 && which == 1)
       return ins(m, ops[0] + "," + reg);

@@ -662,12 +662,19 @@ private:
 
   // Can the local in BC be kept in its place of the frame across the
   // switches? Every label a switch table names must stand alone on its line.
+  // The place must also be on the stack at every dispatch, above the
+  // table's address: a local of an inner block is not, and its place is
+  // where that address lies.
   bool switchSpillFits() const {
     if (!fits(bcPlace_, 2)) return false;
     for (const std::string &t : caseTargets_) {
       auto it = labels_.find(t);
       if (it == labels_.end() || !lines_[it->second].ins.empty()) return false;
     }
+    for (size_t i = 1; i < lines_.size(); ++i)
+      if (lines_[i].mnemonic == "jp" && targetOf(lines_[i]) == "_case" &&
+          (depth_[i] == kUnknown || bcPlace_ < depth_[i] + 2))
+        return false;
     return true;
   }
 

@@ -1,5 +1,4 @@
-// Operations with a constant operand written in line, and the jumps of the
-// compiler's code straightened.
+// Operations with a constant operand written in line.
 #pragma once
 
 #include <cstddef>
@@ -27,15 +26,5 @@ size_t popConstantsIntoDE(std::vector<std::string> &lines);
 // `ex de,hl` when the code between sets HL before reading it, else by
 // `ld d,h` `ld e,l`. Returns the number of rewrites.
 size_t popsIntoDE(std::vector<std::string> &lines);
-
-// Threads jumps to jumps, turns a conditional jump over a jump into one
-// jump, and removes jumps to the next line and the lines that no path
-// reaches after an unconditional jump. Returns the number of rewrites.
-size_t straightenJumps(std::vector<std::string> &lines);
-
-// Moves a block of code that nothing runs into from above and that ends
-// with a jump to a label nothing runs into from above either, to just
-// before that label: the jump goes. Returns the number of blocks moved.
-size_t placeBlocks(std::vector<std::string> &lines);
 
 } // namespace copt

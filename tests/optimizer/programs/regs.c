@@ -86,6 +86,26 @@ fall(n) int n;
 	return t;
 }
 
+/* The busiest local lives in an inner block; the switch before the block
+   must not keep it in its place, where the switch's table then lies. */
+blockswitch(n) int n;
+{
+	int a;
+	a = 0;
+	switch (n & 3) {
+	case 0: a++; break;
+	case 1: a--; break;
+	default: a = a + 7;
+	}
+	do {
+		int b;
+		for (b = 0; b < n; b++)
+			a = a + b;
+		n--;
+	} while (n > 0);
+	return a;
+}
+
 addrof_twice() { asm("\tld\thl,twice\n"); }
 apply(f, x) int f, x; { int i, r; r = 0; for (i = 0; i < x; i++) r = r + f(i); return r; }
 
@@ -134,6 +154,8 @@ main()
 	bad = bad | check(addressed(6), 15, 64);
 	bad = bad | check(swapped(258), 513, 128);
 	bad = bad | check(fall(23), 355, 512);
+	bad = bad | check(blockswitch(6), 42, 1024);
+	bad = bad | check(blockswitch(4), 11, 2048);
 	for (i = 0; i < 3; i++)
 		bad = bad | check(swapped(i), i * 256, 256);
 	return bad;
