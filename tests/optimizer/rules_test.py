@@ -569,6 +569,12 @@ CASES += [
     ("bc-doubled: not when HL is wanted", ("ld l,c", "ld h,b", "add hl,hl", "ld c,l", "ld b,h", "ret"), None),
     ("bc-biased", ("ld l,c", "ld h,b", "ld a,h", "xor 128", "ld h,a", "ld a,l", "sub 0", "ld a,h", "sbc a,130", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
      ("ld a,b", "xor 128", "ld h,a", "ld a,c", "sub 0", "ld a,h", "sbc a,130", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("constant-difference", ("ld de,4000", "ld hl,2000", "ex de,hl", "or a", "sbc hl,de", "ret"), ("ld hl,2000", "ret")),
+    ("constant-difference: below zero", ("ld de,1", "ld hl,3", "ex de,hl", "or a", "sbc hl,de", "ret"), ("ld hl,65534", "ret")),
+    ("constant-difference: not when DE is wanted", ("ld de,4000", "ld hl,2000", "ex de,hl", "or a", "sbc hl,de", "add hl,de", "ret"), None),
+    ("constant-sum", ("ld hl,-1", "ld de,300", "add hl,de", "ret"), ("ld hl,299", "ret")),
+    ("zero-kept-in-a", ("xor a", "ld (ix-4),a", "ld (ix-3),a", "xor a", "ld (ix-2),a", "ld (ix-1),a", "ld hl,0", "ret"),
+     ("xor a", "ld (ix-4),a", "ld (ix-3),a", "ld (ix-2),a", "ld (ix-1),a", "ld hl,0", "ret")),
     # A multiplication by a constant: in line up to 12 instructions; longer
     # only when no call of the routine is left in the file.
     ("a long multiplication in line when it is the file's last",
