@@ -588,6 +588,12 @@ CASES += [
      ("ld hl,buf", "push hl", "push hl", "call f", "pop de", "pop de", "ret")),
     ("drop-two-keep-result", ("call f", "pop de", "ex (sp),hl", "pop de", "ld h,d", "ld l,e", "add hl,hl", "add hl,de", "ret"),
      ("call f", "pop de", "pop de", "ld d,h", "ld e,l", "add hl,hl", "add hl,de", "ret")),
+    ("word-fetched-into-bc", ("ld hl,6", "add hl,sp", "ld a,(hl)", "inc hl", "ld h,(hl)", "ld l,a", "ld c,l", "ld b,h", "ld hl,0", "ret"),
+     ("ld hl,6", "add hl,sp", "ld c,(hl)", "inc hl", "ld b,(hl)", "ld hl,0", "ret")),
+    ("pair-stored-in-frame", ("ld l,c", "ld h,b", "ld (ix-2),l", "ld (ix-1),h", "ld hl,0", "ret"),
+     ("ld (ix-2),c", "ld (ix-1),b", "ld hl,0", "ret")),
+    ("bc-into-de-stepped", ("ld l,c", "ld h,b", "inc bc", "ex de,hl", "ld l,(ix+6)", "ld h,(ix+7)", "ld a,(hl)", "ld (de),a", "ret"),
+     ("ld e,c", "ld d,b", "inc bc", "ld l,(ix+6)", "ld h,(ix+7)", "ld a,(hl)", "ld (de),a", "ret")),
     # A multiplication by a constant: in line up to 12 instructions; longer
     # only when no call of the routine is left in the file.
     ("a long multiplication in line when it is the file's last",
