@@ -333,6 +333,31 @@ Effect effectOf(const std::string &instruction) {
 
 bool isRuntimeRoutine(const std::string &name) { return routines().count(name) > 0; }
 
+std::vector<std::string> namesIn(const std::string &instruction) {
+  std::vector<std::string> names;
+  for (size_t p = 0; p < instruction.size();) {
+    if (!labelChar(instruction[p])) {
+      ++p;
+      continue;
+    }
+    size_t q = p;
+    while (q < instruction.size() && labelChar(instruction[q])) ++q;
+    names.push_back(instruction.substr(p, q - p));
+    p = q;
+  }
+  return names;
+}
+
+size_t pieceEnd(const std::vector<std::string> &lines, size_t i) {
+  size_t end = i + 1;
+  while (end < lines.size()) {
+    std::string l = labelOf(lines[end]);
+    if (!l.empty() && !compilerLabel(l)) break;
+    ++end;
+  }
+  return end;
+}
+
 bool compilerLabel(const std::string &label) {
   if (label.size() < 2 || label[0] != '_') return false;
   for (size_t i = 1; i < label.size(); ++i)

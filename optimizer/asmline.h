@@ -35,6 +35,14 @@ std::string keyOf(const std::string &line);
 // The label defined by a line (one that starts in column 1), or "".
 std::string labelOf(const std::string &line);
 
+// The names an instruction uses as operands (labels, and registers too).
+std::vector<std::string> namesIn(const std::string &instruction);
+
+// The end of the piece of `lines` that starts at line i: the next line whose
+// label is not one the compiler makes up (a function's pieces run to the next
+// function).
+size_t pieceEnd(const std::vector<std::string> &lines, size_t i);
+
 // Is `label` one the compiler makes up (`_` and digits), not a function's?
 bool compilerLabel(const std::string &label);
 

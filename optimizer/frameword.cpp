@@ -371,12 +371,7 @@ size_t keepFrameWordInDE(std::vector<std::string> &lines, const std::set<std::st
   out.reserve(lines.size());
   size_t changed = 0;
   for (size_t i = 0; i < lines.size();) {
-    size_t end = i + 1;
-    while (end < lines.size()) {
-      std::string l = labelOf(lines[end]);
-      if (!l.empty() && !compilerLabel(l)) break;
-      ++end;
-    }
+    size_t end = pieceEnd(lines, i);
     std::string name = labelOf(lines[i]);
     std::optional<std::vector<std::string>> best;
     if (understood.count(name) && end - i < 4000) {

@@ -949,12 +949,7 @@ private:
 // the index of its first line.
 template <class Each> static void forEachFunction(std::vector<std::string> &lines, Each each) {
   for (size_t i = 0; i < lines.size();) {
-    size_t end = i + 1;
-    while (end < lines.size()) {
-      std::string l = labelOf(lines[end]);
-      if (!l.empty() && !compilerLabel(l)) break;
-      ++end;
-    }
+    size_t end = pieceEnd(lines, i);
     std::string label = labelOf(lines[i]);
     if (!label.empty() && !compilerLabel(label) && instructionOf(lines[i]).empty() &&
         end - i < 20000)
@@ -1026,15 +1021,7 @@ size_t takeLastArgumentFromHL(std::vector<std::string> &lines, const FunctionRep
     if (!label.empty()) labelAt.emplace(label, i);
     if (report.keepsBC.count(label) && label != "main") defined.emplace(label, i);
     std::string ins = instructionOf(lines[i]);
-    for (size_t p = 0; p < ins.size();) {
-      if (!labelChar(ins[p])) {
-        ++p;
-        continue;
-      }
-      size_t q = p;
-      while (q < ins.size() && labelChar(ins[q])) ++q;
-      std::string name = ins.substr(p, q - p);
-      p = q;
+    for (const std::string &name : namesIn(ins)) {
       if (!report.keepsBC.count(name)) continue;
       bool ok = ins == "call " + name && labelOf(lines[i]).empty();
       size_t k = i;

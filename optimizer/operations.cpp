@@ -313,8 +313,49 @@ bool straightLine(const std::string &instruction) {
 
 } // namespace
 
-size_t popConstantsIntoDE(std::vector<std::string> &lines) {
+namespace {
+
+// The compiler's skip over the next instruction (`jr nz,$+5` before an
+// indexed increment, `jp po,$+5` before `xor 128`): both ways run on below.
+bool skipOverNext(const std::string &key) {
+  return (key.rfind("jr ", 0) == 0 || key.rfind("jp ", 0) == 0) && key.size() > 7 &&
+         key.find(',') != std::string::npos && key.compare(key.size() - 4, 4, ",$+5") == 0;
+}
+
+// The line of the `pop de` that takes back the word the `push hl` at line j
+// pushed, with straight code between that leaves the stack alone (and DE,
+// with keepDE); SIZE_MAX if there is none. `hlRead`: the code between can
+// read HL before it sets it.
+size_t popOf(const std::vector<std::string> &lines, const std::vector<std::string> &keys, size_t j,
+             bool keepDE, bool &hlRead) {
   constexpr size_t kMaxBetween = 48; // lines looked at between the push and the pop
+  unsigned set = 0;                  // the bits of HL set for sure since the push
+  bool skipped = false;              // the line may be skipped
+  hlRead = false;
+  for (size_t at = j + 1; at < lines.size() && at <= j + kMaxBetween; ++at) {
+    if (!labelOf(lines[at]).empty()) return SIZE_MAX;
+    if (keys[at].empty()) continue;
+    if (keys[at] == "pop de") {
+      if (set != (RH | RL)) hlRead = true; // read after the pop, as pushed
+      return at;
+    }
+    if (skipOverNext(keys[at])) {
+      skipped = true;
+      continue;
+    }
+    if (!straightLine(keys[at]) || keys[at].find('$') != std::string::npos) return SIZE_MAX;
+    Effect e = effectOf(keys[at]);
+    if (e.flow != Flow::Next || (keepDE && ((e.reads | e.writes) & (RD | RE)))) return SIZE_MAX;
+    if (e.reads & (RH | RL) & ~set) hlRead = true;
+    if (!skipped) set |= e.writes & (RH | RL);
+    skipped = false;
+  }
+  return SIZE_MAX;
+}
+
+} // namespace
+
+size_t popConstantsIntoDE(std::vector<std::string> &lines) {
   const std::vector<std::string> keys = keysOf(lines);
   std::vector<std::string> out;
   out.reserve(lines.size());
@@ -322,22 +363,11 @@ size_t popConstantsIntoDE(std::vector<std::string> &lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string load = instructionOf(lines[i]);
     size_t j = SIZE_MAX, k = SIZE_MAX;
+    bool hlRead = true;
     if (load.rfind("ld hl,", 0) == 0 && load.size() > 6 && load.find('(') == std::string::npos &&
-        (j = nextCode(keys, i)) != SIZE_MAX && labelOf(lines[j]).empty() && keys[j] == "push hl") {
-      unsigned set = 0; // the bits of HL set since the push
-      for (size_t at = j + 1; at < lines.size() && at <= j + kMaxBetween; ++at) {
-        if (!labelOf(lines[at]).empty()) break;
-        if (keys[at].empty()) continue;
-        if (keys[at] == "pop de") {
-          k = at;
-          break;
-        }
-        if (!straightLine(keys[at])) break;
-        Effect e = effectOf(keys[at]);
-        if (e.flow != Flow::Next || (e.reads & (RH | RL) & ~set)) break;
-        set |= e.writes & (RH | RL);
-      }
-    }
+        (j = nextCode(keys, i)) != SIZE_MAX && labelOf(lines[j]).empty() && keys[j] == "push hl")
+      k = popOf(lines, keys, j, false, hlRead);
+    if (hlRead) k = SIZE_MAX;
     if (k == SIZE_MAX) {
       out.push_back(lines[i]);
       continue;
@@ -356,52 +386,20 @@ size_t popConstantsIntoDE(std::vector<std::string> &lines) {
 
 // ---------------------------------------------------------------- words pushed
 
-namespace {
-
-// The compiler's skip over the next instruction (`jr nz,$+5` before an
-// indexed increment, `jp po,$+5` before `xor 128`): both ways run on below.
-bool skipOverNext(const std::string &key) {
-  return (key.rfind("jr ", 0) == 0 || key.rfind("jp ", 0) == 0) && key.size() > 7 &&
-         key.find(',') != std::string::npos && key.compare(key.size() - 4, 4, ",$+5") == 0;
-}
-
-} // namespace
-
 size_t popsIntoDE(std::vector<std::string> &lines) {
-  constexpr size_t kMaxBetween = 48; // lines looked at between the push and the pop
   const std::vector<std::string> keys = keysOf(lines);
   std::vector<char> popped(lines.size(), 0);
   size_t rewrites = 0;
   for (size_t j = 0; j < lines.size(); ++j) {
     if (instructionOf(lines[j]) != "push hl") continue;
-    unsigned set = 0;     // the bits of HL set for sure since the push
-    bool hlRead = false;  // HL's pushed value read before it is set
-    bool skipped = false; // the line may be skipped
-    size_t k = SIZE_MAX;
-    for (size_t at = j + 1; at < lines.size() && at <= j + kMaxBetween; ++at) {
-      if (!labelOf(lines[at]).empty()) break;
-      if (keys[at].empty()) continue;
-      if (keys[at] == "pop de") {
-        k = at;
-        break;
-      }
-      if (skipOverNext(keys[at])) {
-        skipped = true;
-        continue;
-      }
-      if (!straightLine(keys[at]) || keys[at].find('$') != std::string::npos) break;
-      Effect e = effectOf(keys[at]);
-      if (e.flow != Flow::Next || ((e.reads | e.writes) & (RD | RE))) break;
-      if (e.reads & (RH | RL) & ~set) hlRead = true;
-      if (!skipped) set |= e.writes & (RH | RL);
-      skipped = false;
-    }
+    bool hlRead;
+    size_t k = popOf(lines, keys, j, true, hlRead);
     if (k == SIZE_MAX) continue;
     // Nothing between reads or sets DE, nor touches the stack: the word
     // goes to DE at once. When HL is set before it is read, an exchange.
     std::string label = labelOf(lines[j]);
     std::string at = label.empty() ? "" : label + ":";
-    if (!hlRead && set == (RH | RL))
+    if (!hlRead)
       lines[j] = at + ins("ex", "de,hl");
     else
       lines[j] = at + ins("ld", "d,h") + "\n" + ins("ld", "e,l");

@@ -69,19 +69,8 @@ bool readTable(const std::vector<std::string> &lines, size_t i, Table &t) {
 // How often each name is used as an operand.
 std::map<std::string, int> references(const std::vector<std::string> &lines) {
   std::map<std::string, int> n;
-  for (const std::string &line : lines) {
-    std::string ins = instructionOf(line);
-    for (size_t p = 0; p < ins.size();) {
-      if (!labelChar(ins[p])) {
-        ++p;
-        continue;
-      }
-      size_t q = p;
-      while (q < ins.size() && labelChar(ins[q])) ++q;
-      ++n[ins.substr(p, q - p)];
-      p = q;
-    }
-  }
+  for (const std::string &line : lines)
+    for (const std::string &name : namesIn(instructionOf(line))) ++n[name];
   return n;
 }
 
