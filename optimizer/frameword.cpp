@@ -132,8 +132,8 @@ public:
 
   // The function's lines with the word at `d` in DE, and what that gains
   // (bytes, those in loops counted 8 times); nullopt when it cannot be done.
-  // The word and what DE holds as the code is share DE when neither is
-  // wanted where the other is set.
+  // The word and the values DE holds in the code as it stands share DE:
+  // neither may be wanted where the other is set.
   std::optional<std::vector<std::string>> rewrite(long d, long &gain) const {
     std::vector<unsigned> use, def, wordLive;
     wordUse(d, use, def);
