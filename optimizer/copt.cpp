@@ -7,7 +7,10 @@
 // of the file RULES (rules.h), again and again until no rule matches; then
 // operations with constant operands are written in line (operations.h), the
 // jumps straightened and loops turned (jumps.h), and the rules run again.
-// Last, the jumps that surely reach are written short.
+// Then a word of the frame goes to DE where it can (frameword.h), switches
+// over bytes get their own tables (switches.h) and functions take their
+// last argument from HL (functions.h); last, the jumps that surely reach
+// are written short.
 #include "asmline.h"
 #include "frameword.h"
 #include "functions.h"
@@ -155,8 +158,8 @@ int main(int argc, char **argv) {
     if (round > 0 && !inlined && !jumps) break;
     finished = copt::rewriteByRules(lines, rules, used);
   }
-  if (finished && copt::keepFrameWordInDE(lines, report.keepsBC)) {
-    used["(a word of the frame kept in DE)"] += 1;
+  if (size_t n = finished ? copt::keepFrameWordInDE(lines, report.keepsBC) : 0) {
+    used["(a word of the frame kept in DE)"] += n;
     finished = copt::rewriteByRules(lines, rules, used);
   }
   if (!finished) std::fprintf(stderr, "copt: warning: the rules kept rewriting; stopped\n");
