@@ -28,13 +28,11 @@
 ; first two instructions, so they stay first and as they are.
 	ld	hl,_image_end
 	ld	bc,_reserved_end-_image_end
+	xor	a
 _crtclr:
-	ld	(hl),0
-	inc	hl
-	dec	bc
-	ld	a,b
-	or	c
-	jr	nz,_crtclr
+	ld	(hl),a
+	cpi			; HL on, BC down, P/V: BC is not 0 yet
+	jp	pe,_crtclr
 ;#endroutine
 	push	ix
 	push	iy
