@@ -293,7 +293,8 @@ private:
   // a line ";#routine NAME..." to the next such line, a line ";#endroutine"
   // or the end of its file.
   struct Routine {
-    sv names; // the names on its marker line
+    sv names;            // the names on its marker line
+    bool closed = false; // ended by ";#endroutine": it runs on into whatever is kept after it
   };
 
   std::ostream &err_;
@@ -774,6 +775,7 @@ bool Assembler::routineMarker(sv line) {
   if (line.substr(0, 12) == ";#endroutine") {
     rest = line.substr(12);
     if (!rest.empty() && !isBlank(rest[0])) return false;
+    if (curRoutine_ >= 0) routines_[static_cast<size_t>(curRoutine_)].closed = true;
     curRoutine_ = -1;
     return true;
   }
@@ -857,8 +859,10 @@ std::vector<bool> Assembler::unusedRoutines(bool reservedTail) const {
     if (st.kind == T_ORG) prevCode = nullptr;
     if (st.kind >= 0 || st.kind == T_DB || st.kind == T_DW || st.kind == T_DS) {
       // Only a kept routine keeps the one it runs on into: the code outside
-      // routines may step over one that is left out.
-      if (prevCode && prevCode->routine >= 0 && fallsThrough(prevCode->kind))
+      // routines may step over one that is left out, and so may a routine
+      // its author closed.
+      if (prevCode && prevCode->routine >= 0 && fallsThrough(prevCode->kind) &&
+          !routines_[static_cast<size_t>(prevCode->routine)].closed)
         use(prevCode->routine, st.routine);
       prevCode = &st;
     }

@@ -21,7 +21,8 @@
 // address is never taken lives in BC instead, which the compiler's code uses
 // only to pop a word it drops (made `pop de`, or `inc sp` twice) and to
 // push one it reserves. Every function the pass understands therefore leaves
-// BC as it found it: it saves BC when it keeps a local there or calls code
+// BC as it found it (all but main, when the file never names it: only the
+// start-up code calls it, and that keeps nothing in BC): it saves BC when it keeps a local there or calls code
 // that may change it (a function not understood, a call through an address, a
 // switch); else it only has the run-time routines that change BC wrapped in
 // `push bc` / `pop bc` once the rules are done (keepBCAcrossRoutines). A
@@ -120,6 +121,7 @@ bool routineKeepsBC(const std::string &name) {
 struct FileFacts {
   std::set<std::string> understood; // functions rewritten by this pass, which keep BC
   std::set<std::string> ignoresA;   // functions that never read A before setting it
+  bool mainNamed = false;           // some line of the file names main (a call of it)
 };
 
 class FunctionPass {
@@ -161,7 +163,9 @@ public:
     addFrame_ = frame_.empty() && frame;
     long bc = bcPlace_;
     if (!frame) plan([bc](long p) { return p == bc; });
-    saveBC_ = bcPlace_ != kUnknown || clobbersBC_;
+    // main, which only the start-up code calls, owes no one BC.
+    keepBC_ = lines_[0].label != "main" || facts_->mainNamed;
+    saveBC_ = keepBC_ && (bcPlace_ != kUnknown || clobbersBC_);
     emit();
   }
 
@@ -191,6 +195,7 @@ private:
   bool hasSwitch_ = false;            // jumps to _case, which changes BC
   bool spill_ = false;                // BC's local kept in its frame place across the switches
   std::set<std::string> caseTargets_; // the labels the switch tables name
+  bool keepBC_ = true;                // BC must be as it was on return
   bool saveBC_ = false;               // BC saved on entry and restored on return
 
   std::vector<char> loop_; // how many loops (a label and a jump back to it) hold each line, up to 4
@@ -817,7 +822,7 @@ private:
     long below = (saveBC_ ? 2 : 0) + (addFrame_ ? 2 : 0);
     std::vector<std::string> out;
     out.push_back(lines_[0].text);
-    if (!saveBC_ || inBC) out.push_back(kKeepBCMark);
+    if (inBC || (keepBC_ && !saveBC_)) out.push_back(kKeepBCMark);
     if (saveBC_) out.push_back(instr("push", "bc"));
     if (inBC && bcPlace_ >= 0) {
       // An argument: taken from the stack into BC once.
@@ -909,7 +914,7 @@ private:
             ++counts;
             break;
           }
-          if ((inBC || !saveBC_) && is(l, "pop bc")) {
+          if ((inBC || (keepBC_ && !saveBC_)) && is(l, "pop bc")) {
             // BC holds a value: the word is dropped otherwise.
             if (!l.label.empty()) out.push_back(l.label + ":");
             if (deUnusedAfter(i)) {
@@ -966,6 +971,10 @@ void optimizeFunctions(std::vector<std::string> &lines, FunctionReport &report) 
     FunctionPass(piece, report, nullptr).survey(facts);
   });
   report.ignoresA = facts.ignoresA;
+  for (const std::string &line : lines) {
+    if (labelOf(line) == "main" && instructionOf(line).empty()) continue;
+    for (const std::string &name : namesIn(instructionOf(line))) facts.mainNamed |= name == "main";
+  }
   std::vector<std::string> out;
   size_t done = 0;
   forEachFunction(lines, [&](size_t begin, size_t end) {

@@ -1,9 +1,10 @@
 ; 0CRTZ80.ASM: start-up code and run-time routines of compiled programs.
 ;
 ; The start-up code is the first code that runs. It clears the reserved
-; space at the end of the program (see _image_end below), keeps IX and IY for the
-; operating system, notes IY (the system flags, which every ROM call needs)
-; in _cosiy when the library uses it, calls main and returns to the system.
+; space at the end of the program (see _image_end below), notes IY (the
+; system flags, which every ROM call needs) in _cosiy when the library uses
+; it, and jumps to main, which returns to the system. IX and IY need no
+; saving here: every compiled function that uses one as its frame saves it.
 ;
 ; Each routine below starts with a ";#routine" line: the assembler leaves
 ; out every routine that the program does not use, directly or through
@@ -34,15 +35,10 @@ _crtclr:
 	cpi			; HL on, BC down, P/V: BC is not 0 yet
 	jp	pe,_crtclr
 ;#endroutine
-	push	ix
-	push	iy
 ;#routine _cosiy
 	ld	(_cosiy),iy
 ;#endroutine
-	call	main
-	pop	iy
-	pop	ix
-	ret
+	jp	main		; main returns to the system itself
 
 ;#routine
 ; the system's IY, for the library's ROM calls

@@ -369,11 +369,11 @@ CASES = [
     ("char-tested-loaded-again: not another word",
      ("ld l,(ix+6)", "ld h,(ix+7)", "ld a,(hl)", "or a", "jp nz,_1", "ld l,(ix+4)", "ld h,(ix+5)", "ld a,(hl)", "ld (x),a",
       "_1:", "nop", "ret"), None),
-    ("a constant mask, then compared with a constant: the mask's bytes, then the comparison on HL",
+    ("a constant mask, then compared with a constant: the mask's bytes, then the comparison on A",
      ("ld hl,119", "push hl", "ld hl,7", "pop de", "call _and", "push hl", "ld hl,197", "pop de", "call _gt", "ld a,h",
       "or l", "jp z,_16", "ld hl,1", "ret", "_16:", "ld hl,0", "ret"),
-     ("ld de,119", "ld a,e", "and 7", "ld l,a", "ld h,0", "ld a,h", "xor 128", "ld h,a", "ld a,197", "sub l", "ld a,128",
-      "sbc a,h", "jp nc,_16", "ld hl,1", "ret", "_16:", "ld hl,0", "ret")),
+     ("ld de,119", "ld a,e", "and 7", "sub 198", "ld a,0", "rla", "ccf", "rra",
+      "sbc a,128", "jp c,_16", "ld hl,1", "ret", "_16:", "ld hl,0", "ret")),
     ("a shift by a constant leaves the count in DE",
      ("ex de,hl", "ld hl,2", "call _asl", "add hl,de", "ret"), ("add hl,hl", "add hl,hl", "ld de,2", "add hl,de", "ret")),
     ("a conditional jump to a return: the conditional return",
@@ -444,36 +444,56 @@ for name, (a, b, c, d, yes, no) in {"lt": ("e", "l", "d", "h", "m", "p"), "ge": 
         CASES.append(("%s-jump-if-%s" % (name, sense), compare("_" + name, "jp nz," if sense == "true" else "jp z,"),
                       compared(("ld a," + a, "sub " + b, "ld a," + c, "sbc a," + d, "jp po,$+5", "xor 128",
                                 "jp %s,_2" % cond))))
-# ... and with a constant on the right: biased by 32768, compared as unsigned bytes.
-for name, k, first, yes, no in (("lt", 800, True, "c", "nc"), ("ge", -1, True, "nc", "c"),
-                                ("gt", 300, False, "c", "nc"), ("le", -32768, False, "nc", "c")):
-    lo, hi = k & 255, ((k + 32768) >> 8) & 255
-    body = (("ld a,l", "sub %d" % lo, "ld a,h", "sbc a,%d" % hi) if first else
-            ("ld a,%d" % lo, "sub l", "ld a,%d" % hi, "sbc a,h"))
+# ... and with a constant on the right: biased by 32768, compared as unsigned
+# bytes (the high byte biased on its way through the carry: rla, ccf, rra);
+# x > k and x <= k are x >= k + 1 and x < k + 1, but for k = 32767.
+def biased(lo_reg, hi_reg, k):
+    return ("ld a," + lo_reg, "sub %d" % (k & 255), "ld a," + hi_reg, "rla", "ccf", "rra",
+            "sbc a,%d" % (((k + 32768) >> 8) & 255))
+
+
+def constant_test(before, name, k, sense):
+    return before + ("ld hl,%d" % k, "call _" + name, "ld a,h", "or l",
+                     "jp %s,_2" % ("nz" if sense == "true" else "z"), "ld hl,1", "ret", "_2:", "ld hl,0", "ret")
+
+
+TAIL = ("ld hl,1", "ret", "_2:", "ld hl,0", "ret")
+for name, k, yes, no in (("lt", 800, "c", "nc"), ("ge", -1, "nc", "c"), ("gt", 300, "nc", "c"), ("le", -32768, "c", "nc")):
+    below = name in ("gt", "le")
     for sense, cond in (("true", yes), ("false", no)):
-        CASES.append(("%s-constant-jump-if-%s" % (name, sense),
-                      ("ex de,hl", "ld hl,%d" % k, "call _" + name, "ld a,h", "or l",
-                       "jp %s,_2" % ("nz" if sense == "true" else "z"), "ld hl,1", "ret", "_2:", "ld hl,0", "ret"),
-                      ("ld a,h", "xor 128", "ld h,a") + body + ("jp %s,_2" % cond, "ld hl,1", "ret", "_2:", "ld hl,0", "ret")))
-# ... with the left operand already in DE: DE minus the constant (or the
-# constant minus DE), signed; a copy of BC made only for it is compared in BC.
-for name, k, first, yes, no, load in (("lt", 2, True, "m", "p", "pop de"), ("ge", -1, True, "p", "m", "bc"),
-                                      ("gt", 300, False, "m", "p", "bc"), ("le", -32768, False, "p", "m", "pop de")):
-    lo, hi = k & 255, ((k + 65536) >> 8) & 255
+        CASES.append(("%s-constant-%sjump-if-%s" % (name, "below-max-" if below else "", sense),
+                      constant_test(("ex de,hl",), name, k, sense),
+                      biased("l", "h", k + below) + ("jp %s,_2" % cond,) + TAIL))
+for name, yes, no in (("gt", "c", "nc"), ("le", "nc", "c")):
+    hi = ((32767 + 32768) >> 8) & 255
+    for sense, cond in (("true", yes), ("false", no)):
+        CASES.append(("%s-constant-jump-if-%s: 32767" % (name, sense),
+                      constant_test(("ex de,hl",), name, 32767, sense),
+                      ("ld a,h", "xor 128", "ld h,a", "ld a,255", "sub l", "ld a,%d" % hi, "sbc a,h",
+                       "jp %s,_2" % cond) + TAIL))
+# ... with the left operand already in DE; a copy of BC made only for it is
+# compared in BC.
+for name, k, yes, no, load in (("lt", 2, "c", "nc", "pop de"), ("ge", -1, "nc", "c", "bc"),
+                               ("gt", 300, "nc", "c", "bc"), ("le", -32768, "c", "nc", "pop de")):
+    below = name in ("gt", "le")
     e, d = ("c", "b") if load == "bc" else ("e", "d")
-    body = (("ld a," + e, "sub %d" % lo, "ld a," + d, "sbc a,%d" % hi) if first else
-            ("ld a,%d" % lo, "sub " + e, "ld a,%d" % hi, "sbc a," + d))
     before = ("ld e,c", "ld d,b") if load == "bc" else ("pop de",)
     after = () if load == "bc" else ("pop de",)
     for sense, cond in (("true", yes), ("false", no)):
-        CASES.append(("%s-constant-de-jump-if-%s%s" % (name, sense, ", copy-compared" if load == "bc" else ""),
-                      before + ("ld hl,%d" % k, "call _" + name, "ld a,h", "or l",
-                                "jp %s,_2" % ("nz" if sense == "true" else "z"), "ld hl,1", "ret", "_2:", "ld hl,0", "ret"),
-                      after + body + ("jp po,$+5", "xor 128", "jp %s,_2" % cond, "ld hl,1", "ret", "_2:", "ld hl,0", "ret")))
+        CASES.append(("%s-constant-de-%sjump-if-%s%s" % (name, "below-max-" if below else "", sense,
+                                                        ", copy-compared-left-biased" if load == "bc" else ""),
+                      constant_test(before, name, k, sense),
+                      after + biased(e, d, k + below) + ("jp %s,_2" % cond,) + TAIL))
+for name, yes, no in (("gt", "m", "p"), ("le", "p", "m")):
+    for sense, cond in (("true", yes), ("false", no)):
+        CASES.append(("%s-constant-de-jump-if-%s: 32767" % (name, sense),
+                      constant_test(("pop de",), name, 32767, sense),
+                      ("pop de", "ld a,255", "sub e", "ld a,127", "sbc a,d", "jp po,$+5", "xor 128",
+                       "jp %s,_2" % cond) + TAIL))
 CASES += [
     ("lt-constant: not when DE is wanted (the general form then)",
      ("ex de,hl", "ld hl,5", "call _lt", "ld a,h", "or l", "jp z,_2", "ex de,hl", "ret", "_2:", "ld hl,0", "ret"),
-     ("ex de,hl", "ld a,e", "sub 5", "ld a,d", "sbc a,0", "jp po,$+5", "xor 128", "jp p,_2",
+     ("ex de,hl", "ld a,e", "sub 5", "ld a,d", "rla", "ccf", "rra", "sbc a,128", "jp nc,_2",
       "ex de,hl", "ret", "_2:", "ld hl,0", "ret")),
     ("lt-constant: not an address", ("ex de,hl", "ld hl,_0", "call _lt", "ld a,h", "or l", "jp z,_2", "ld hl,1",
                                      "ret", "_2:", "ld hl,0", "ret"),
@@ -558,6 +578,30 @@ CASES += [
     ("address-plus-1", ("ld hl,flags", "inc hl", "ld (hl),0", "ret"), ("ld hl,flags+1", "ld (hl),0", "ret")),
     ("frame-copy-compared-left", ("ld e,(ix-4)", "ld d,(ix-3)", "ld a,e", "sub 8", "ld a,d", "sbc a,0", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
      ("ld a,(ix-4)", "sub 8", "ld a,(ix-3)", "sbc a,0", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("copy-compared-left", ("ld e,c", "ld d,b", "ld a,e", "sub 8", "ld a,d", "sbc a,0", "jp c,_1", "ld a,0", "call f",
+                            "_1:", "ld hl,0", "ret"),
+     ("ld a,c", "sub 8", "ld a,b", "sbc a,0", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("copy-compared-right", ("ld e,c", "ld d,b", "ld a,8", "sub e", "ld a,0", "sbc a,d", "jp c,_1", "ld a,0", "call f",
+                             "_1:", "ld hl,0", "ret"),
+     ("ld a,8", "sub c", "ld a,0", "sbc a,b", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("copy-compared-left-biased-hl",
+     ("ld l,c", "ld h,b", "ld a,l", "sub 8", "ld a,h", "rla", "ccf", "rra", "sbc a,128", "jp c,_1", "ld a,0", "call f",
+      "_1:", "ld hl,0", "ret"),
+     ("ld a,c", "sub 8", "ld a,b", "rla", "ccf", "rra", "sbc a,128", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0",
+      "ret")),
+    ("copy-compared-left-biased-hl, biased-low-zero",
+     ("ld l,c", "ld h,b", "ld a,l", "sub 0", "ld a,h", "rla", "ccf", "rra", "sbc a,130", "jp c,_1", "ld a,0", "call f",
+      "_1:", "ld hl,0", "ret"),
+     ("ld a,b", "xor 128", "sub 130", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("frame-copy-compared-left-biased-hl, frame-biased-low-zero",
+     ("ld l,(ix-2)", "ld h,(ix-1)", "ld a,l", "sub 0", "ld a,h", "rla", "ccf", "rra", "sbc a,126", "jp c,_1", "ld a,0",
+      "call f", "_1:", "ld hl,0", "ret"),
+     ("ld a,(ix-1)", "xor 128", "sub 126", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("frame-copy-compared-left-biased",
+     ("ld e,(ix-4)", "ld d,(ix-3)", "ld a,e", "sub 8", "ld a,d", "rla", "ccf", "rra", "sbc a,128", "jp c,_1", "ld a,0",
+      "call f", "_1:", "ld hl,0", "ret"),
+     ("ld a,(ix-4)", "sub 8", "ld a,(ix-3)", "rla", "ccf", "rra", "sbc a,128", "jp c,_1", "ld a,0", "call f", "_1:",
+      "ld hl,0", "ret")),
     ("frame-copy-compared-right", ("ld e,(ix+4)", "ld d,(ix+5)", "ld a,8", "sub e", "ld a,0", "sbc a,d", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"),
      ("ld a,8", "sub (ix+4)", "ld a,0", "sbc a,(ix+5)", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
     ("copy-bit-tested-de", ("ld e,c", "ld d,b", "bit 7,d", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret"), ("bit 7,b", "jp z,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),

@@ -422,11 +422,11 @@ OTHER
 
 
 def startup_test(model):
-    """The start-up code gives the system IX and IY back and returns main's HL,
-    whatever main does with them."""
+    """The start-up code runs main, which returns main's HL to the system.
+    IX and IY are main's to keep, as every compiled function keeps them."""
     with open(os.path.join(WORK, "start%d.asm" % model), "w") as f:
         f.write('#include "asm%dc.h"\n.org _asm_exec_ram\n#include "0CRTZ80.ASM"\n'
-                "main:\n\tld\tix,0\n\tld\tiy,0\n\tld\thl,-42\n\tret\n.end\n" % model)
+                "main:\n\tpush\tiy\n\tld\tiy,0\n\tld\thl,-42\n\tpop\tiy\n\tret\n.end\n" % model)
     p = assemble_and_run("start%d" % model, model, ["--print-hl"])
     if isinstance(p, str):
         print("FAIL start%d: %s" % (model, p))
