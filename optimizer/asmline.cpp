@@ -104,6 +104,10 @@ static std::set<std::string> &callsIgnoringA() {
   static std::set<std::string> names;
   return names;
 }
+static std::set<std::string> &callsTakingHL() {
+  static std::set<std::string> names;
+  return names;
+}
 
 static const std::map<std::string, Routine> &routines() {
   static const std::map<std::string, Routine> m = [] {
@@ -308,7 +312,8 @@ Effect effectOf(const std::string &instruction) {
     } else {
       // A function called from C takes its arguments on the stack and
       // their number in A, and may change every register.
-      e.reads = callsIgnoringA().count(name) ? 0 : RA;
+      e.reads =
+          (callsIgnoringA().count(name) ? 0 : RA) | (callsTakingHL().count(name) ? RH | RL : 0);
     }
     if (ops.size() == 2) {
       e.reads |= conditionReads(op(0));
@@ -366,6 +371,7 @@ bool compilerLabel(const std::string &label) {
 }
 
 void setCallsIgnoringA(std::set<std::string> names) { callsIgnoringA() = std::move(names); }
+void setCallsTakingHL(std::set<std::string> names) { callsTakingHL() = std::move(names); }
 
 } // namespace copt
 
@@ -392,14 +398,240 @@ bool readBeforeSet(const std::vector<std::string> &lines,
       if (set == mask || e.flow == Flow::Return) break;
       if (e.flow == Flow::Unknown || e.flow == Flow::CondReturn) return true;
       if (e.flow == Flow::Jump || e.flow == Flow::CondJump) {
-        auto t = labelAt.find(e.target);
-        if (t == labelAt.end()) return true;
-        work.push_back({t->second, set});
+        size_t to = SIZE_MAX;
+        if (!e.target.empty() && e.target[0] == '$') {
+          to = skipTarget(lines, i);
+        } else if (auto t = labelAt.find(e.target); t != labelAt.end()) {
+          to = t->second;
+        }
+        if (to == SIZE_MAX) return true;
+        work.push_back({to, set});
         if (e.flow == Flow::Jump) break;
       }
     }
   }
   return false;
+}
+
+// ---------------------------------------------------------------- sizes
+
+namespace {
+
+bool reg8(const std::string &op) {
+  return op.size() == 1 && std::string("abcdehl").find(op[0]) != std::string::npos;
+}
+bool indexed(const std::string &op) { return op.rfind("(ix", 0) == 0 || op.rfind("(iy", 0) == 0; }
+bool indexPair(const std::string &op) { return op == "ix" || op == "iy"; }
+bool pair(const std::string &op) { return op == "bc" || op == "de" || op == "hl" || op == "sp"; }
+// A memory operand given by an address: "(name)", "(1234)".
+bool memory(const std::string &op) {
+  return op.size() > 2 && op[0] == '(' && op.back() == ')' && !indexed(op) && op != "(hl)" &&
+         op != "(bc)" && op != "(de)" && op != "(sp)" && op != "(c)";
+}
+// A value the instruction holds: a number, a name, an expression.
+bool immediate(const std::string &op) {
+  return !op.empty() && op[0] != '(' && !reg8(op) && !pair(op) && !indexPair(op) && op != "af" &&
+         op != "af'" && op != "i" && op != "r";
+}
+
+// Bytes of an 8-bit operand of an ALU, shift or bit instruction beyond the
+// opcode: 0 for a register or (hl), 1 for an index displacement, -1 other.
+int operand8(const std::string &op) {
+  if (reg8(op) || op == "(hl)") return 0;
+  if (indexed(op)) return 1;
+  return -1;
+}
+
+// The data of a directive line: .db (numbers only), .dw, .ds with a count.
+int dataSize(const std::string &m, const std::vector<std::string> &ops) {
+  if (ops.empty()) return -1;
+  for (const std::string &o : ops)
+    if (o.empty() || o.find_first_of("\"'") != std::string::npos) return -1;
+  if (m == ".db" || m == ".byte") return static_cast<int>(ops.size());
+  if (m == ".dw" || m == ".word") return 2 * static_cast<int>(ops.size());
+  if ((m == ".ds" || m == ".block") && ops.size() == 1 && ops[0].size() <= 5) {
+    for (char c : ops[0])
+      if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    return std::stoi(ops[0]);
+  }
+  return -1;
+}
+
+} // namespace
+
+int instructionSize(const std::string &instruction, bool &exact) {
+  exact = true;
+  if (instruction.empty()) return 0;
+  if (instruction.find('\\') != std::string::npos) return -1; // several statements
+  std::string s = lower(instruction);
+  size_t sp = s.find(' ');
+  std::string m = s.substr(0, sp);
+  std::vector<std::string> ops =
+      sp == std::string::npos ? std::vector<std::string>{} : splitOperands(s.substr(sp + 1));
+  const size_t n = ops.size();
+  auto op = [&](size_t i) { return i < n ? ops[i] : std::string(); };
+  if (m[0] == '.') return dataSize(m, ops);
+
+  static const std::set<std::string> one = {"nop", "halt", "di",  "ei",  "rlca", "rrca", "rla",
+                                            "rra", "daa",  "cpl", "scf", "ccf",  "exx"};
+  static const std::set<std::string> two = {"neg",  "reti", "retn", "ldi",  "ldir", "ldd",  "lddr",
+                                            "cpi",  "cpir", "cpd",  "cpdr", "ini",  "inir", "ind",
+                                            "indr", "outi", "otir", "outd", "otdr", "rld",  "rrd"};
+  static const std::set<std::string> alu = {"add", "adc", "sub", "sbc", "and", "or", "xor", "cp"};
+  static const std::set<std::string> shift = {"rlc", "rrc", "rl", "rr", "sla", "sra", "srl", "sll"};
+  static const std::set<std::string> known = {"ld",   "push", "pop", "ex", "inc", "dec",
+                                              "bit",  "set",  "res", "jp", "jr",  "djnz",
+                                              "call", "ret",  "rst", "im", "in",  "out"};
+  int size = -2; // -2: a known mnemonic in a form not below
+  if (one.count(m)) {
+    size = n == 0 ? 1 : -2;
+  } else if (two.count(m)) {
+    size = n == 0 ? 2 : -2;
+  } else if (m == "ld" && n == 2) {
+    const std::string &d = ops[0], &v = ops[1];
+    if (reg8(d)) {
+      if (reg8(v) || v == "(hl)")
+        size = 1;
+      else if (indexed(v))
+        size = 3;
+      else if (d == "a" && (v == "(bc)" || v == "(de)"))
+        size = 1;
+      else if (d == "a" && memory(v))
+        size = 3;
+      else if (d == "a" && (v == "i" || v == "r"))
+        size = 2;
+      else if (immediate(v))
+        size = 2;
+    } else if (d == "(hl)") {
+      if (reg8(v))
+        size = 1;
+      else if (immediate(v))
+        size = 2;
+    } else if (indexed(d)) {
+      if (reg8(v))
+        size = 3;
+      else if (immediate(v))
+        size = 4;
+    } else if (d == "(bc)" || d == "(de)") {
+      if (v == "a") size = 1;
+    } else if (memory(d)) {
+      if (v == "a" || v == "hl")
+        size = 3;
+      else if (pair(v) || indexPair(v))
+        size = 4;
+    } else if (pair(d)) {
+      // A pair loaded from a one-letter name: the address of a global.
+      if (memory(v))
+        size = d == "hl" ? 3 : 4;
+      else if (d == "sp" && v == "hl")
+        size = 1;
+      else if (d == "sp" && indexPair(v))
+        size = 2;
+      else if (immediate(v) || reg8(v))
+        size = 3;
+    } else if (indexPair(d)) {
+      if (memory(v) || immediate(v) || reg8(v)) size = 4;
+    } else if ((d == "i" || d == "r") && v == "a") {
+      size = 2;
+    }
+  } else if ((m == "push" || m == "pop") && n == 1) {
+    if (pair(op(0)) && op(0) != "sp")
+      size = 1;
+    else if (op(0) == "af")
+      size = 1;
+    else if (indexPair(op(0)))
+      size = 2;
+  } else if (m == "ex" && n == 2) {
+    if ((op(0) == "de" && op(1) == "hl") || (op(0) == "af" && op(1) == "af'") ||
+        (op(0) == "(sp)" && op(1) == "hl"))
+      size = 1;
+    else if (op(0) == "(sp)" && indexPair(op(1)))
+      size = 2;
+  } else if (alu.count(m) && (n == 1 || n == 2)) {
+    if (n == 2 && op(0) == "hl" && pair(op(1))) {
+      size = m == "add" ? 1 : (m == "adc" || m == "sbc") ? 2 : -2;
+    } else if (n == 2 && indexPair(op(0)) && m == "add") {
+      size = (pair(op(1)) && op(1) != "hl") || op(1) == op(0) ? 2 : -2;
+    } else if (n == 1 || op(0) == "a") {
+      const std::string &v = ops.back();
+      int extra = operand8(v);
+      if (extra >= 0)
+        size = 1 + 2 * extra; // r, (hl): 1; (ix+d): 3
+      else if (immediate(v))
+        size = 2;
+    }
+  } else if ((m == "inc" || m == "dec") && n == 1) {
+    if (reg8(op(0)) || op(0) == "(hl)" || pair(op(0)))
+      size = 1;
+    else if (indexPair(op(0)))
+      size = 2;
+    else if (indexed(op(0)))
+      size = 3;
+  } else if (shift.count(m) && n == 1) {
+    int extra = operand8(op(0));
+    if (extra >= 0) size = 2 + 2 * extra;
+  } else if ((m == "bit" || m == "set" || m == "res") && n == 2) {
+    int extra = operand8(op(1));
+    if (extra >= 0) size = 2 + 2 * extra;
+  } else if (m == "jp" && (n == 1 || n == 2)) {
+    if (op(0) == "(hl)")
+      size = 1;
+    else if (op(0) == "(ix)" || op(0) == "(iy)")
+      size = 2;
+    else if (immediate(ops.back()))
+      size = 3;
+  } else if ((m == "jr" && (n == 1 || n == 2)) || (m == "djnz" && n == 1)) {
+    size = 2;
+  } else if (m == "call" && (n == 1 || n == 2)) {
+    size = 3;
+  } else if (m == "ret" && n <= 1) {
+    size = 1;
+  } else if (m == "rst" && n == 1) {
+    size = 1;
+  } else if (m == "im" && n == 1) {
+    size = 2;
+  } else if ((m == "in" || m == "out") && n == 2) {
+    size = 2;
+  } else if (!known.count(m)) {
+    return -1;
+  }
+  if (size == -2) {
+    exact = false;
+    return 4; // the longest instruction there is
+  }
+  return size;
+}
+
+// Where a jump to "$+N" lands: N; -1 for any other use of "$".
+int skipLength(const std::string &instruction) {
+  size_t dollar = instruction.find("$+");
+  if (dollar == std::string::npos || instruction.find('$', dollar + 1) != std::string::npos)
+    return -1;
+  std::string digits = instruction.substr(dollar + 2);
+  if (digits.empty() || digits.size() > 2) return -1;
+  int n = 0;
+  for (char c : digits) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return -1;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+size_t skipTarget(const std::vector<std::string> &lines, size_t i) {
+  bool exact = true;
+  int want = skipLength(instructionOf(lines[i]));
+  int at = instructionSize(instructionOf(lines[i]), exact);
+  if (want < 0 || at < 0 || !exact) return SIZE_MAX;
+  for (size_t k = i + 1; k < lines.size() && at <= want; ++k) {
+    std::string ins = instructionOf(lines[k]);
+    if (!labelOf(lines[k]).empty() && at < want) return SIZE_MAX; // a label inside what is skipped
+    if (ins.empty()) continue;
+    if (at == want) return k;
+    int size = instructionSize(ins, exact);
+    if (size < 0 || !exact) return SIZE_MAX;
+    at += size;
+  }
+  return SIZE_MAX;
 }
 
 } // namespace copt

@@ -69,11 +69,27 @@ Effect effectOf(const std::string &instruction);
 // reads no register (see effectOf).
 void setCallsIgnoringA(std::set<std::string> names);
 
+// Names the functions of the file that take their last argument in HL, so
+// that a call of one reads HL.
+void setCallsTakingHL(std::set<std::string> names);
+
 // Can the registers of `mask` be read at line `start` of `lines`, on some
 // path, before they are set? Paths are followed through jumps to the labels
 // of `labelAt` (a label's line); anything else counts as a read.
 bool readBeforeSet(const std::vector<std::string> &lines,
                    const std::map<std::string, size_t> &labelAt, size_t start, unsigned mask);
+
+// The size in bytes of an instruction (a line's instructionOf): exact, or
+// an upper bound (4, the longest) with `exact` false for a form it does not
+// know; -1 for a directive or a mnemonic whose size it cannot tell.
+int instructionSize(const std::string &instruction, bool &exact);
+
+// Where a jump to "$+N" lands: N; -1 for any other use of "$".
+int skipLength(const std::string &instruction);
+
+// The line where the jump "$+N" of line i lands, counting exact sizes; or
+// SIZE_MAX when it cannot be told.
+size_t skipTarget(const std::vector<std::string> &lines, size_t i);
 
 // Is `name` a routine of the run-time file, with a known register contract?
 bool isRuntimeRoutine(const std::string &name);

@@ -11,6 +11,7 @@
 // over bytes get their own tables (switches.h) and functions take their
 // last argument from HL (functions.h); last, the jumps that surely reach
 // are written short.
+#include "arguments.h"
 #include "asmline.h"
 #include "frameword.h"
 #include "functions.h"
@@ -166,6 +167,11 @@ int main(int argc, char **argv) {
   if (size_t n = copt::byteSwitches(lines, report.keepsBC)) used["(switches over bytes)"] += n;
   if (size_t n = copt::takeLastArgumentFromHL(lines, report))
     used["(last argument taken from HL)"] += n;
+  if (size_t n = copt::passLastArgumentInHL(lines, report)) {
+    used["(last argument passed in HL)"] += n;
+    copt::rewriteByRules(lines, rules, used);
+  }
+  if (size_t n = copt::compactFrames(lines, report)) used["(frames packed)"] += n;
   copt::keepBCAcrossRoutines(lines, report);
   // Last, since the rules and the passes above know only `jp`.
   if (size_t shortened = copt::shortenJumps(lines)) used["(jumps made short)"] += shortened;

@@ -22,11 +22,12 @@
 // only to pop a word it drops (made `pop de`, or `inc sp` twice) and to
 // push one it reserves. Every function the pass understands therefore leaves
 // BC as it found it (all but main, when the file never names it: only the
-// start-up code calls it, and that keeps nothing in BC): it saves BC when it keeps a local there or calls code
-// that may change it (a function not understood, a call through an address, a
-// switch); else it only has the run-time routines that change BC wrapped in
-// `push bc` / `pop bc` once the rules are done (keepBCAcrossRoutines). A
-// function keeping a local in BC calls only functions that keep BC.
+// start-up code calls it, and that keeps nothing in BC): it saves BC when
+// it keeps a local there or calls code that may change it (a function not
+// understood, a call through an address, a switch); else it only has the
+// run-time routines that change BC wrapped in `push bc` / `pop bc` once the
+// rules are done (keepBCAcrossRoutines). A function keeping a local in BC
+// calls only functions that keep BC.
 //
 // The count of arguments put in A before a call is dropped when the function
 // called lies in the file and never reads A before setting it.

@@ -29,9 +29,4 @@ size_t rotateLoops(std::vector<std::string> &lines);
 // bounds. Returns the number of jumps made short.
 size_t shortenJumps(std::vector<std::string> &lines);
 
-// The size in bytes of an instruction (a line's instructionOf): exact, or
-// an upper bound (4, the longest) with `exact` false for a form it does not
-// know; -1 for a directive or a mnemonic whose size it cannot tell.
-int instructionSize(const std::string &instruction, bool &exact);
-
 } // namespace copt

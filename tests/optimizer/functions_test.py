@@ -39,7 +39,7 @@ def optimize(source, options=()):
     for line in r.stderr.splitlines():
         name, _, what = line.partition(": ")
         if what and not name[0].isdigit():
-            report[name] = what
+            report[name] = (report[name] + "; " if name in report else "") + what
     functions, name = {}, None
     for line in r.stdout.splitlines():
         if line and not line[0].isspace() and line.endswith(":") and not line.startswith("_"):
@@ -72,6 +72,21 @@ CASES = [
     ("the last argument, kept in BC, comes in HL from every call",
      "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\n", (), "fib",
      lambda rep, lines: lines[:3] == ["push bc", "ld c,l", "ld b,h"]),
+    ("... and its callers push it no more",
+     "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\n", (), "fib",
+     lambda rep, lines: "last argument in HL, in BC" in rep and has_sequence(lines, ("dec hl", "call fib"))),
+    ("the last argument passed in HL: pushed on entry, where the return address was",
+     "k(a, b) int a, b; { return a - b; }\nu() { return k(7, 2); }\n", (), "k",
+     lambda rep, lines: "last argument in HL, pushed" in rep and lines[0] == "push hl" and lines[-2:] == ["pop de", "ret"]),
+    ("... and the caller leaves it in HL",
+     "k(a, b) int a, b; { return a - b; }\nu() { return k(7, 2); }\n", (), "u",
+     lambda rep, lines: has_sequence(lines, ("ld hl,2", "call k")) and lines.count("push hl") == 1),
+    ("... its address taken: the word's new place is passed",
+     "h(p) int *p; { *p = *p + 1; }\ng(x) int x; { h(&x); return x; }\nu() { return g(5); }\n", (), "g",
+     lambda rep, lines: "last argument in HL, pushed" in rep and lines[0] == "push hl"),
+    ("... an argument not read: nothing on entry",
+     "k(a, b) int a, b; { return a; }\nu() { return k(7, 2); }\n", (), "k",
+     lambda rep, lines: "last argument in HL, not read" in rep and lines[0] != "push hl"),
     ("... but not when the function's address is taken",
      "fib(n) int n; { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }\nt(f) int f; { return f(3); }\n"
      "u() {\n#asm\n\tld\thl,fib\n\tpush\thl\n\tcall\tt\n\tpop\tde\n#endasm\n}\n", (), "fib",

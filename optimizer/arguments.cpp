@@ -1,0 +1,723 @@
+// The last argument passed in HL; see arguments.h.
+//
+// The compiler's caller computes each argument in HL and pushes it; the last
+// one is thus in HL at the call, and the word the caller drops after it is
+// that argument. A function of the file takes it from HL when every call of
+// it has that shape and its own code can be followed: each push and pop, the
+// frame register's set-up, every jump. It may reach the words above its
+// return address only by `ld hl,N` `add hl,sp`, through its frame register,
+// or by popping them and pushing them back (a peek).
+//
+//   caller:  push hl / call f / pop de     ->  call f
+//
+// The function then does one of three things with the word:
+//   - keeps it in BC, where it kept it before (`ld c,l` `ld b,h` on entry),
+//     or does not read it: its other arguments are found 2 bytes lower;
+//   - pushes it on entry, where its return address was, and drops it before
+//     each return: only the accesses of that word change (its place and the
+//     return address's have swapped), and every other place stays as it was.
+#include "arguments.h"
+
+#include "asmline.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <map>
+#include <set>
+
+namespace copt {
+
+namespace {
+
+std::string instr(const std::string &mnemonic, const std::string &operands = "") {
+  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
+}
+
+struct Ins {
+  std::string key; // lower case
+  std::string m;
+  std::vector<std::string> ops;
+};
+
+Ins insOf(const std::string &line) {
+  Ins s;
+  s.key = lower(instructionOf(line));
+  size_t sp = s.key.find(' ');
+  s.m = s.key.substr(0, sp);
+  if (sp != std::string::npos) s.ops = splitOperands(s.key.substr(sp + 1));
+  return s;
+}
+
+// The displacement of an operand "(ix+5)", "(ix-2)" or "(ix)" of register
+// `reg`; false for any other operand.
+bool indexDisp(const std::string &op, const std::string &reg, long &d) {
+  if (op.size() < 4 || op[0] != '(' || op.back() != ')' || op.compare(1, 2, reg) != 0) return false;
+  std::string inner = op.substr(3, op.size() - 4);
+  if (inner.empty()) {
+    d = 0;
+    return true;
+  }
+  if ((inner[0] != '+' && inner[0] != '-') || inner.size() < 2 || inner.size() > 4) return false;
+  for (size_t k = 1; k < inner.size(); ++k)
+    if (inner[k] < '0' || inner[k] > '9') return false;
+  d = std::strtol(inner.c_str(), nullptr, 10);
+  return true;
+}
+
+std::string indexed(const std::string &reg, long d) {
+  return "(" + reg + (d < 0 ? "" : "+") + std::to_string(d) + ")";
+}
+
+constexpr long kUnknown = 1L << 30;
+
+// What becomes of the lines of the file, by their numbers before it.
+struct Edits {
+  std::map<size_t, std::string> text;                // a line replaced
+  std::set<size_t> drop;                             // a line gone
+  std::map<size_t, std::vector<std::string>> before; // lines put before one
+  std::map<size_t, std::vector<std::string>> after;  // lines put after one
+};
+
+void applyEdits(std::vector<std::string> &lines, const Edits &edits) {
+  std::vector<std::string> result;
+  result.reserve(lines.size() + edits.before.size() + edits.after.size());
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (auto it = edits.before.find(i); it != edits.before.end())
+      result.insert(result.end(), it->second.begin(), it->second.end());
+    if (!edits.drop.count(i)) {
+      auto it = edits.text.find(i);
+      result.push_back(it != edits.text.end() ? it->second : std::move(lines[i]));
+    }
+    if (auto it = edits.after.find(i); it != edits.after.end())
+      result.insert(result.end(), it->second.begin(), it->second.end());
+  }
+  lines = std::move(result);
+}
+
+// A function of the file as this pass sees it.
+class Callee {
+public:
+  Callee(const std::vector<std::string> &lines, size_t begin, size_t end)
+      : lines_(lines), begin_(begin), end_(end) {
+    for (size_t i = begin + 1; i < end; ++i) {
+      std::string label = labelOf(lines[i]);
+      if (!label.empty()) labels_.emplace(label, i);
+    }
+  }
+
+  // Can the function take its last argument in HL? Plans the rewriting;
+  // gives "" or why not.
+  std::string plan(const std::map<std::string, size_t> &labelAt) {
+    if (!readEntry()) return "an entry not followed";
+    if (std::string why = follow(); !why.empty()) return why;
+    // The last argument loaded into BC on entry: from HL now, if the address
+    // the load leaves in HL is not wanted.
+    if (bcLoad_ != SIZE_MAX && bcLoadPlace_ == 2 && !readBeforeSet(lines_, labelAt, bcLoad_ + 5, RH | RL))
+      bcFromStackToHL_ = true;
+    bool slotUsed = !peeks_.empty();
+    for (const auto &[line, place] : stackPlaces_)
+      slotUsed |= place == 2 && !(bcFromStackToHL_ && line == bcLoad_);
+    if (!reg_.empty()) {
+      slot_ = 2 * pushesBefore_ + 4;
+      for (size_t i = begin_; i < end_; ++i)
+        for (const std::string &op : insOf(lines_[i]).ops) {
+          long d;
+          if (indexDisp(op, reg_, d) && (d == slot_ || d == slot_ + 1)) slotUsed = true;
+        }
+    }
+    if (!slotUsed) return ""; // the other arguments move 2 down
+    // Else the word is pushed on entry, where the return address was, which
+    // moves 2 up: only the accesses of that word change, and it goes before
+    // every return.
+    pushSlot_ = true;
+    for (Peek &p : peeks_) planPeek(p, labelAt);
+    if (conditionalReturn_) return "a conditional return";
+    if (tailJump_) return "a jump to a run-time routine for a return";
+    return "";
+  }
+
+  // What the function does with the argument, for -v.
+  std::string how() const {
+    if (bcFromHL_ || bcFromStackToHL_) return pushSlot_ ? "in BC and pushed" : "in BC";
+    return pushSlot_ ? "pushed" : "not read";
+  }
+
+  void rewrite(Edits &edits) const {
+    // The accesses of the stack's places: the last argument's word at 0 when
+    // pushed; above it, the other arguments 2 down when it is not.
+    for (const auto &[line, place] : stackPlaces_) {
+      if (bcFromStackToHL_ && line == bcLoad_) continue;
+      long n = place - depthAt(line);
+      if (pushSlot_ ? place == 2 : place >= 4) n -= 2;
+      else continue;
+      std::string label = labelOf(lines_[line]);
+      edits.text[line] = (label.empty() ? "" : label + ":") + instr("ld", "hl," + std::to_string(n));
+    }
+    if (pushSlot_) edits.before[firstIns_].push_back(instr("push", "hl"));
+    for (const Peek &p : peeks_)
+      for (size_t n = 0; n < p.pops.size(); ++n) {
+        size_t push = p.pushes[p.pops.size() - 1 - n];
+        if (n < p.regs.size()) {
+          edits.text[p.pops[n]] = instr("pop", p.regs[n]);
+          edits.text[push] = instr("push", p.regs[n]);
+        } else {
+          edits.drop.insert(p.pops[n]);
+          edits.drop.insert(push);
+        }
+      }
+    for (size_t i = begin_; i < end_; ++i) {
+      if (bcFromStackToHL_ && i >= bcLoad_ && i < bcLoad_ + 5) {
+        if (i == bcLoad_) edits.text[i] = instr("ld", "c,l");
+        if (i == bcLoad_ + 1) edits.text[i] = instr("ld", "b,h");
+        if (i >= bcLoad_ + 2) edits.drop.insert(i);
+        continue;
+      }
+      if (pushSlot_ && exits_.count(i)) {
+        // The pushed word goes before the return.
+        std::string label = labelOf(lines_[i]);
+        if (label.empty()) {
+          edits.before[i].push_back(instr("pop", "de"));
+        } else {
+          edits.text[i] = label + ":";
+          edits.after[i] = {instr("pop", "de"), instr(insOf(lines_[i]).key)};
+        }
+      }
+      if (!reg_.empty()) {
+        std::string line = moved(lines_[i]);
+        if (line != lines_[i]) edits.text[i] = line;
+      }
+    }
+  }
+
+  // Can the locals that the frame reserves on entry be packed, the bytes
+  // that nothing reads any more (their local went to a register) left out?
+  // Plans it; false when there is nothing to gain or it cannot be followed.
+  bool planCompaction() {
+    if (!readEntry() || reg_.empty() || !follow().empty() || !peeks_.empty()) return false;
+    for (const auto &[line, place] : stackPlaces_)
+      if (line != bcLoad_) return false;
+    // The words reserved right after the frame register's set-up.
+    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+      std::string key = insOf(lines_[i]).key;
+      if (key != "push bc" && key != "dec sp") break;
+      reserve_.push_back(i);
+      reserved_ += key == "dec sp" ? 1 : 2;
+    }
+    long frameDepth = -2 * pushesBefore_ - 2, locals = frameDepth - reserved_;
+    // Each return releases them by the frame register, or by pops and
+    // `inc sp` right before the frame register is restored.
+    std::set<size_t> released;
+    for (size_t i = begin_ + 1; i < end_; ++i) {
+      if (insOf(lines_[i]).key != "pop " + reg_ || depthAt(i) == kUnknown) continue;
+      size_t k = i;
+      long bytes = 0;
+      std::vector<size_t> run;
+      for (size_t p = prevIns(k); p != SIZE_MAX; p = prevIns(p)) {
+        std::string key = insOf(lines_[p]).key;
+        if (key != "pop de" && key != "inc sp") break;
+        run.push_back(p);
+        bytes += key == "inc sp" ? 1 : 2;
+      }
+      if (bytes == 0) {
+        size_t p = prevIns(i);
+        if (p == SIZE_MAX || insOf(lines_[p]).key != "ld sp," + reg_) return false;
+        byFrame_.push_back(p);
+        continue;
+      }
+      if (bytes != reserved_ || depthAt(run.back()) != locals) return false;
+      released.insert(run.begin(), run.end());
+      releases_.push_back(run);
+    }
+    // No word of the locals is popped or exchanged but by those releases.
+    for (size_t i = begin_ + 1; i < end_; ++i) {
+      Ins s = insOf(lines_[i]);
+      long d = depthAt(i);
+      bool touches = (s.m == "pop" && s.key != "pop " + reg_) || s.key == "inc sp" || s.key == "ex (sp),hl";
+      if (touches && d != kUnknown && d >= locals && d < frameDepth && !released.count(i)) return false;
+    }
+    // Which bytes below the frame register are read or written.
+    for (size_t i = begin_; i < end_; ++i)
+      for (const std::string &op : insOf(lines_[i]).ops) {
+        long d;
+        if (!indexDisp(op, reg_, d) || d >= 0) continue;
+        if (d < -reserved_) return false; // a local reserved later
+        used_.insert(d);
+      }
+    kept_ = static_cast<long>(used_.size());
+    if (kept_ == reserved_) return false;
+    for (size_t i : byFrame_)
+      if (kept_ == 0 && depthAt(i) != locals) return false;
+    return true;
+  }
+
+  std::string compactionReport() const {
+    return "locals packed from " + std::to_string(reserved_) + " bytes to " + std::to_string(kept_);
+  }
+
+  void compact(Edits &edits) const {
+    for (size_t i : reserve_) edits.drop.insert(i);
+    std::vector<std::string> pushes;
+    for (long n = 0; n + 1 < kept_; n += 2) pushes.push_back(instr("push", "bc"));
+    if (kept_ & 1) pushes.push_back(instr("dec", "sp"));
+    edits.after[frameLast_] = pushes;
+    for (const std::vector<size_t> &run : releases_) {
+      bool viaDE = false;
+      for (size_t i : run) {
+        viaDE |= insOf(lines_[i]).key == "pop de";
+        edits.drop.insert(i);
+      }
+      std::vector<std::string> release;
+      for (long n = 0; n + 1 < kept_; n += 2) {
+        if (viaDE) {
+          release.push_back(instr("pop", "de"));
+        } else {
+          release.push_back(instr("inc", "sp"));
+          release.push_back(instr("inc", "sp"));
+        }
+      }
+      if (kept_ & 1) release.push_back(instr("inc", "sp"));
+      edits.before[run.front()] = release;
+    }
+    // Nothing below the frame register and nothing above it read: no frame.
+    size_t resets = 0;
+    for (size_t i = begin_; i < end_; ++i) resets += insOf(lines_[i]).key == "ld sp," + reg_;
+    bool frameless = kept_ == 0 && resets == byFrame_.size();
+    for (size_t i = begin_; i < end_ && frameless; ++i)
+      for (const std::string &op : insOf(lines_[i]).ops) {
+        long d;
+        if (indexDisp(op, reg_, d)) frameless = false;
+      }
+    if (frameless) {
+      for (size_t i = firstIns_; i <= frameLast_; ++i)
+        if (instructionOf(lines_[i]).find(reg_) != std::string::npos) edits.drop.insert(i);
+      for (size_t i = begin_; i < end_; ++i) {
+        std::string key = insOf(lines_[i]).key;
+        if (key == "pop " + reg_ || key == "ld sp," + reg_) edits.drop.insert(i);
+      }
+      return;
+    }
+    for (size_t i = begin_; i < end_; ++i) {
+      Ins s = insOf(lines_[i]);
+      bool any = false;
+      for (std::string &op : s.ops) {
+        long d;
+        if (!indexDisp(op, reg_, d) || d >= 0) continue;
+        long up = 0; // the bytes left out above it
+        for (long k = d + 1; k < 0; ++k) up += used_.count(k) ? 0 : 1;
+        if (up) {
+          op = indexed(reg_, d + up);
+          any = true;
+        }
+      }
+      if (!any) continue;
+      std::string text = s.ops[0];
+      for (size_t k = 1; k < s.ops.size(); ++k) text += "," + s.ops[k];
+      std::string label = labelOf(lines_[i]);
+      edits.text[i] = (label.empty() ? "" : label + ":") + instr(s.m, text);
+    }
+  }
+
+private:
+  std::vector<size_t> reserve_;             // the pushes that reserve the locals
+  long reserved_ = 0;                       // their bytes
+  std::set<long> used_;                     // the bytes below the frame register that are used
+  long kept_ = 0;                           // how many
+  std::vector<size_t> byFrame_;             // `ld sp,ix` before a return
+  std::vector<std::vector<size_t>> releases_; // the pops that release the locals, last first
+  const std::vector<std::string> &lines_;
+  size_t begin_, end_;
+  std::map<std::string, size_t> labels_;
+  size_t firstIns_ = SIZE_MAX;
+  int pushesBefore_ = 0;        // words pushed before the frame register (BC saved)
+  std::string reg_;             // the frame register set up on entry, or ""
+  size_t frameLast_ = SIZE_MAX; // its `add ix,sp`
+  bool bcFromHL_ = false;       // BC takes the last argument from HL on entry
+  size_t bcLoad_ = SIZE_MAX;    // `ld hl,N` of BC's load from the stack on entry
+  long bcLoadPlace_ = 0;
+  std::vector<long> depth_;                        // below the entry stack pointer, at each line
+  std::vector<std::pair<size_t, long>> stackPlaces_; // `ld hl,N` / `add hl,sp`: the line, the place
+  std::set<size_t> exits_;                         // the returns
+  bool conditionalReturn_ = false;
+  struct Peek {
+    size_t first;                     // its first pop
+    size_t at;                        // the index of the pop of the return address
+    std::vector<size_t> pops, pushes; // its lines
+    std::vector<std::string> regs;    // what each pop takes once the two words changed places
+  };
+  std::vector<Peek> peeks_;
+  bool tailJump_ = false; // to a run-time routine, which takes DE
+  long slot_ = 0; // the last argument's displacement from the frame register
+  bool bcFromStackToHL_ = false;
+  bool pushSlot_ = false;
+
+  long depthAt(size_t i) const { return depth_[i - begin_]; }
+
+  // The next line with an instruction after i, none of them labelled.
+  size_t nextIns(size_t i) const {
+    for (++i; i < end_; ++i) {
+      if (!labelOf(lines_[i]).empty()) return SIZE_MAX;
+      if (!keyOf(lines_[i]).empty()) return i;
+    }
+    return SIZE_MAX;
+  }
+
+  bool entryLines(size_t &i, std::initializer_list<std::string> keys) const {
+    size_t k = i;
+    for (const std::string &key : keys) {
+      if (k == SIZE_MAX || insOf(lines_[k]).key != key) return false;
+      k = nextIns(k);
+    }
+    i = k;
+    return true;
+  }
+
+  // BC saved and words reserved, BC loaded, the frame register set up: the
+  // entry the function pass writes.
+  bool readEntry() {
+    size_t i = nextIns(begin_);
+    if (i == SIZE_MAX) return false;
+    firstIns_ = i;
+    if (entryLines(i, {"push hl"})) ++pushesBefore_; // the last argument, pushed on entry
+    while (entryLines(i, {"push bc"})) ++pushesBefore_;
+    if (entryLines(i, {"ld c,l", "ld b,h"})) {
+      bcFromHL_ = true;
+    } else if (i != SIZE_MAX) {
+      Ins s = insOf(lines_[i]);
+      size_t at = i;
+      if (s.m == "ld" && s.ops.size() == 2 && s.ops[0] == "hl" &&
+          entryLines(i, {s.key, "add hl,sp", "ld c,(hl)", "inc hl", "ld b,(hl)"})) {
+        // The five lines follow one another, for the rewriting.
+        for (size_t k = at; k < at + 5; ++k)
+          if (keyOf(lines_[k]).empty()) return false;
+        bcLoad_ = at;
+      }
+    }
+    for (const char *r : {"ix", "iy"}) {
+      std::string reg = r;
+      if (entryLines(i, {"push " + reg, "ld " + reg + ",0", "add " + reg + ",sp"})) {
+        reg_ = reg;
+        for (size_t j = firstIns_; j < end_; ++j)
+          if (insOf(lines_[j]).key == "add " + reg + ",sp") {
+            frameLast_ = j;
+            break;
+          }
+      }
+    }
+    return true;
+  }
+
+  // Is the register named otherwise than in a displacement? (Not a label
+  // such as `mix`.)
+  static bool namesRegister(const Ins &s, const std::string &reg) {
+    for (const std::string &op : s.ops) {
+      long d;
+      if (op == reg || op == reg + "h" || op == reg + "l" ||
+          (op.compare(0, 3, "(" + reg) == 0 && !indexDisp(op, reg, d)))
+        return true;
+    }
+    return false;
+  }
+
+  // The instruction line before i in the same block, or SIZE_MAX.
+  size_t prevIns(size_t i) const {
+    if (!labelOf(lines_[i]).empty()) return SIZE_MAX;
+    while (i > begin_ + 1) {
+      --i;
+      if (!keyOf(lines_[i]).empty()) return i;
+      if (!labelOf(lines_[i]).empty()) return SIZE_MAX;
+    }
+    return SIZE_MAX;
+  }
+
+  // Words read from the stack by popping them and pushing them back
+  // (pop de / pop hl / push hl / push de), starting at line i at depth d,
+  // reaching above the return address: the return address and the last
+  // argument must both be among them. Gives the last line, or SIZE_MAX.
+  size_t peek(size_t i, long d) {
+    std::vector<std::string> regs;
+    size_t k = i;
+    for (; k != SIZE_MAX; k = nextIns(k)) {
+      Ins s = insOf(lines_[k]);
+      if (s.m != "pop" || s.ops.size() != 1 || !regBits(s.ops[0]) || s.ops[0] == "af") break;
+      regs.push_back(s.ops[0]);
+    }
+    size_t last = SIZE_MAX;
+    for (size_t n = regs.size(); n-- > 0; last = k, k = nextIns(k))
+      if (k == SIZE_MAX || insOf(lines_[k]).key != "push " + regs[n]) return SIZE_MAX;
+    long top = d + 2 * static_cast<long>(regs.size()) - 2; // the place of the last word popped
+    if (regs.empty() || top < 0 || (d & 1) || top < 2) return SIZE_MAX;
+    peeks_.push_back({i, static_cast<size_t>(-d / 2), {}, {}, {}});
+    return last;
+  }
+
+  // A peek once the pushed word and the return address have changed places:
+  // so do the registers that take them, and the words on top that no one
+  // wants are not taken.
+  void planPeek(Peek &p, const std::map<std::string, size_t> &labelAt) const {
+    size_t k = p.first;
+    for (; insOf(lines_[k]).m == "pop"; k = nextIns(k)) p.pops.push_back(k);
+    size_t last = k;
+    for (size_t n = 0; n < p.pops.size(); ++n, last = k, k = nextIns(k)) p.pushes.push_back(k);
+    for (size_t line : p.pops) p.regs.push_back(insOf(lines_[line]).ops[0]);
+    std::swap(p.regs[p.at], p.regs[p.at + 1]);
+    while (p.regs.size() > p.at + 1 && !readBeforeSet(lines_, labelAt, last + 1, regBits(p.regs.back())))
+      p.regs.pop_back();
+  }
+
+  // Follows the stack depth through the function: it never takes a word
+  // above its return address but through `ld hl,N` `add hl,sp` or the frame
+  // register, returns with the stack as on entry, and sets SP only from its
+  // frame register or by `ld hl,N` `add hl,sp` `ld sp,hl`.
+  std::string follow() {
+    depth_.assign(end_ - begin_, kUnknown);
+    long frameDepth = -2 * pushesBefore_ - 2;
+    std::vector<std::pair<size_t, long>> work{{begin_ + 1, 0}};
+    while (!work.empty()) {
+      auto [i, d] = work.back();
+      work.pop_back();
+      for (;; ++i) {
+        if (i >= end_) return "a way off its end";
+        long &seen = depth_[i - begin_];
+        if (seen != kUnknown) {
+          if (seen != d) return "two stack depths meet";
+          break;
+        }
+        seen = d;
+        std::string key = keyOf(lines_[i]);
+        if (instructionOf(lines_[i]).empty()) continue;
+        if (key[0] == '.' || key[0] == '#') return "data on the way";
+        Ins s = insOf(lines_[i]);
+        bool prologue = !reg_.empty() && i <= frameLast_;
+        for (const char *r : {"ix", "iy"})
+          if (namesRegister(s, r) && !prologue && !(r == reg_ && (s.key == "ld sp," + reg_ || s.key == "pop " + reg_)))
+            return "an index register used otherwise";
+        if (!reg_.empty() && s.key == "pop " + reg_ && d != frameDepth) return "the frame register restored early";
+        bool stack = false;
+        for (const std::string &op : s.ops) stack |= op == "sp" || op == "(sp)";
+        if (s.m == "push") {
+          d -= 2;
+        } else if (size_t last = peek(i, d); last != SIZE_MAX) {
+          i = last; // the stack as it was
+        } else if (s.m == "pop") {
+          if (d > -2) return "a word above the return address popped";
+          d += 2;
+        } else if (s.key == "inc sp") {
+          if (d > -1) return "a word above the return address dropped";
+          d += 1;
+        } else if (s.key == "dec sp") {
+          d -= 1;
+        } else if (s.key == "ex (sp),hl") {
+          if (d > -2) return "the return address exchanged";
+        } else if (!reg_.empty() && s.key == "ld sp," + reg_) {
+          d = frameDepth;
+        } else if (s.key == "add hl,sp") {
+          size_t p = prevIns(i);
+          Ins load = p == SIZE_MAX ? Ins{} : insOf(lines_[p]);
+          char *end = nullptr;
+          if (load.m != "ld" || load.ops.size() != 2 || load.ops[0] != "hl" || load.ops[1].empty())
+            return "the stack pointer read";
+          long n = std::strtol(load.ops[1].c_str(), &end, 10);
+          if (*end) return "the stack pointer read";
+          size_t a = nextIns(i);
+          if (a != SIZE_MAX && insOf(lines_[a]).key == "ld sp,hl") {
+            // An adjustment: it may release words, never more than the function pushed.
+            if (d + n > 0) return "the stack pointer set above the return address";
+            work.push_back({a + 1, d + n});
+            break;
+          }
+          if (p == bcLoad_) bcLoadPlace_ = d + n;
+          stackPlaces_.push_back({p, d + n});
+        } else if (stack && !prologue) {
+          return "the stack pointer used otherwise";
+        } else if (s.m == "ret") {
+          if (d != 0) return "a return with words on the stack";
+          exits_.insert(i);
+          if (s.ops.empty()) break;
+          conditionalReturn_ = true;
+        } else if (s.m == "jp" || s.m == "jr" || s.m == "djnz") {
+          const std::string &target = s.ops.back();
+          bool conditional = s.ops.size() == 2 || s.m == "djnz";
+          if (target[0] == '$') {
+            // A skip over the next instruction, which moves no stack.
+            size_t n = nextIns(i);
+            if (n == SIZE_MAX) return "a skip not followed";
+            Ins skipped = insOf(lines_[n]);
+            if (skipped.m == "push" || skipped.m == "pop" || skipped.m == "ret" ||
+                skipped.key.find("sp") != std::string::npos)
+              return "a skip not followed";
+            continue;
+          }
+          auto it = labels_.find(target);
+          if (it == labels_.end()) {
+            if (conditional || d != 0 || !isRuntimeRoutine(target) || target == "_case" || target == "_cbyte")
+              return "a jump out of it";
+            tailJump_ = true; // a run-time routine that returns to the caller
+            break;
+          }
+          work.push_back({it->second, d});
+          if (!conditional) break;
+        } else if (s.m == "rst" || s.key == "halt" || (s.m == "call" && s.ops.size() != 1)) {
+          return "an instruction not followed";
+        }
+      }
+    }
+    return "";
+  }
+
+  // A line with the displacements of the frame register moved: the last
+  // argument's word 2 down when pushed on entry, else the arguments above it.
+  std::string moved(const std::string &line) const {
+    Ins s = insOf(line);
+    bool any = false;
+    std::vector<std::string> ops = s.ops;
+    for (std::string &op : ops) {
+      long d;
+      if (!indexDisp(op, reg_, d)) continue;
+      long to = d;
+      if (pushSlot_ ? d == slot_ || d == slot_ + 1 : d >= slot_ + 2) to = d - 2;
+      if (to != d) {
+        op = indexed(reg_, to);
+        any = true;
+      }
+    }
+    if (!any) return line;
+    std::string text = ops[0];
+    for (size_t k = 1; k < ops.size(); ++k) text += "," + ops[k];
+    std::string label = labelOf(line);
+    return (label.empty() ? "" : label + ":") + instr(s.m, text);
+  }
+};
+
+// A call of `name` at line i: `push hl` (the count of arguments may come
+// between) before it, the drop of the pushed word after it. Gives the lines
+// of the push and of the drop; the drop's kind in `drop`.
+bool callSite(const std::vector<std::string> &lines, const std::map<std::string, size_t> &labelAt, size_t i,
+              size_t &push, size_t &after) {
+  if (!labelOf(lines[i]).empty()) return false;
+  size_t k = i;
+  bool count = false;
+  for (;;) {
+    if (k == 0) return false;
+    --k;
+    std::string key = keyOf(lines[k]);
+    if (key.empty()) {
+      if (!labelOf(lines[k]).empty()) return false;
+      continue;
+    }
+    std::string ins = lower(instructionOf(lines[k]));
+    if (ins == "push hl") break;
+    if (count || ins.rfind("ld a,", 0) != 0 || !labelOf(lines[k]).empty()) return false;
+    count = true;
+  }
+  push = k;
+  for (k = i + 1; k < lines.size() && keyOf(lines[k]).empty(); ++k)
+    if (!labelOf(lines[k]).empty()) return false;
+  if (k >= lines.size() || !labelOf(lines[k]).empty()) return false;
+  after = k;
+  std::string drop = lower(instructionOf(lines[k]));
+  if (drop == "pop de") return !readBeforeSet(lines, labelAt, k + 1, RD | RE);
+  if (drop == "ex (sp),hl") return !readBeforeSet(lines, labelAt, k + 1, RH | RL);
+  if (drop == "inc sp") {
+    size_t n = k + 1;
+    while (n < lines.size() && keyOf(lines[n]).empty() && labelOf(lines[n]).empty()) ++n;
+    return n < lines.size() && labelOf(lines[n]).empty() && lower(instructionOf(lines[n])) == "inc sp";
+  }
+  return false;
+}
+
+} // namespace
+
+size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
+  Edits edits;
+  size_t compacted = 0;
+  for (size_t i = 0; i < lines.size();) {
+    size_t end = pieceEnd(lines, i);
+    std::string label = labelOf(lines[i]);
+    if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) && instructionOf(lines[i]).empty()) {
+      Callee function(lines, i, end);
+      if (function.planCompaction()) {
+        function.compact(edits);
+        report.lines.push_back(label + ": " + function.compactionReport());
+        ++compacted;
+      }
+    }
+    i = end;
+  }
+  if (compacted) applyEdits(lines, edits);
+  return compacted;
+}
+
+size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &report) {
+  std::map<std::string, size_t> labelAt;
+  std::map<std::string, std::pair<size_t, size_t>> defined; // a function's lines
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string label = labelOf(lines[i]);
+    if (label.empty()) continue;
+    labelAt.emplace(label, i);
+    if (!compilerLabel(label) && label != "main" && report.keepsBC.count(label) && instructionOf(lines[i]).empty())
+      defined.emplace(label, std::make_pair(i, pieceEnd(lines, i)));
+  }
+  // The calls of each function; a function named anywhere else is out.
+  std::map<std::string, std::vector<size_t>> calls;
+  std::set<std::string> out;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string ins = instructionOf(lines[i]);
+    for (const std::string &name : namesIn(ins)) {
+      if (!defined.count(name) || out.count(name)) continue;
+      if (lower(ins) == "call " + name)
+        calls[name].push_back(i);
+      else
+        out.insert(name);
+    }
+  }
+  std::set<std::string> chosen;
+  Edits edits;
+  for (auto &[name, sites] : calls) {
+    if (out.count(name)) continue;
+    std::vector<std::pair<size_t, size_t>> found;
+    std::string why;
+    for (size_t i : sites) {
+      size_t push, after;
+      if (!callSite(lines, labelAt, i, push, after)) {
+        why = "a call that does not push it from HL and drop it";
+        break;
+      }
+      found.push_back({push, after});
+    }
+    auto [begin, end] = defined[name];
+    Callee callee(lines, begin, end);
+    if (why.empty()) why = callee.plan(labelAt);
+    if (!why.empty()) {
+      report.lines.push_back(name + ": last argument on the stack: " + why);
+      continue;
+    }
+    report.lines.push_back(name + ": last argument in HL, " + callee.how());
+    chosen.insert(name);
+    callee.rewrite(edits);
+    for (auto [push, after] : found) {
+      std::string label = labelOf(lines[push]);
+      if (label.empty())
+        edits.drop.insert(push);
+      else
+        edits.text[push] = label + ":";
+      std::string ins = lower(instructionOf(lines[after]));
+      if (ins == "ex (sp),hl") {
+        edits.text[after] = instr("push", "hl");
+      } else {
+        edits.drop.insert(after);
+        if (ins == "inc sp") {
+          size_t n = after + 1;
+          while (keyOf(lines[n]).empty()) ++n;
+          edits.drop.insert(n);
+        }
+      }
+    }
+  }
+  if (chosen.empty()) return 0;
+  applyEdits(lines, edits);
+  setCallsTakingHL(chosen);
+  return chosen.size();
+}
+
+} // namespace copt
