@@ -149,6 +149,13 @@ CASES = [
     ("a function of two locals in loops: the busier one in BC, the other in the frame",
      "p(n) int n; { int i, j, s; s = 0; for (i = 0; i < n; i++) for (j = 0; j < i; j++) s = s + j; return s; }\n",
      (), "p", lambda rep, lines: "in BC" in rep and "through ix" in rep),
+    ("... the place of the one in BC left out of the frame, the others packed",
+     "p(n) int n; { int i, j, s; s = 0; for (i = 0; i < n; i++) for (j = 0; j < i; j++) s = s + j; return s; }\n",
+     (), "p", lambda rep, lines: "locals packed from 6 bytes to 4" in rep and lines.count("push bc") == 3
+     and not any("(ix-5)" in l or "(ix-6)" in l for l in lines)),
+    ("locals all in registers: no frame left",
+     "u(n) int n; { int i, k; k = 0; for (i = 0; i < 50; i++) k = k + i; return k; }\nmain() { return u(4); }\n",
+     (), "u", lambda rep, lines: "locals packed from 4 bytes to 0" in rep and not any("ix" in l for l in lines)),
 ]
 
 for what, source, options, name, test in CASES:
