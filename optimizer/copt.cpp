@@ -8,9 +8,10 @@
 // operations with constant operands are written in line (operations.h), the
 // jumps straightened and loops turned (jumps.h), and the rules run again.
 // Then a word of the frame goes to DE where it can (frameword.h), switches
-// over bytes get their own tables (switches.h) and functions take their
-// last argument from HL (functions.h); last, the jumps that surely reach
-// are written short.
+// over bytes get their own tables (switches.h), functions take their last
+// argument in HL (functions.h, arguments.h) and the rules run once more;
+// the frames lose the places of locals now in registers (arguments.h);
+// last, the jumps that surely reach are written short.
 #include "arguments.h"
 #include "asmline.h"
 #include "frameword.h"

@@ -626,8 +626,8 @@ size_t shortenJumps(std::vector<std::string> &lines) {
   std::vector<char> isShort(n, 0);
   size_t shortened = 0;
   forEachFunction(lines, l, [&](size_t begin, size_t end) {
-    // The jumps that may become short: forward, to a label of the function,
-    // with nothing between whose size is unknown.
+    // The jumps that may become short: to a label of the function, with
+    // nothing between whose size is unknown.
     std::vector<std::pair<size_t, size_t>> candidates; // (jump, target)
     for (size_t i = begin; i < end; ++i) {
       Jump j = jumpOf(l.code[i]);
@@ -635,8 +635,7 @@ size_t shortenJumps(std::vector<std::string> &lines) {
         continue;
       auto at = l.labelAt.find(j.target);
       if (at == l.labelAt.end() || at->second >= end || at->second < begin) continue;
-      if (at->second <= i) continue;
-      if (part[at->second] != part[i] || l.nearSkip(i, begin)) continue;
+      if (at->second == i || part[at->second] != part[i] || l.nearSkip(i, begin)) continue;
       candidates.push_back({i, at->second});
     }
     // Addresses from the function's start; each jump made short makes the
@@ -648,8 +647,10 @@ size_t shortenJumps(std::vector<std::string> &lines) {
       size_t more = 0;
       for (auto [i, t] : candidates) {
         if (isShort[i]) continue;
-        long reach = address[t - begin] - (address[i - begin] + size[i]);
-        if (reach <= 127) {
+        // Forward, the jump's own byte saved moves the target too.
+        bool fits = t > i ? address[t - begin] - (address[i - begin] + size[i]) <= 127
+                          : address[i - begin] + 2 - address[t - begin] <= 128;
+        if (fits) {
           isShort[i] = 1;
           ++more;
         }

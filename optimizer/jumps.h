@@ -24,7 +24,7 @@ size_t placeBlocks(std::vector<std::string> &lines);
 // jp !cc,B`, then X or a jump to it. Returns the number of loops turned.
 size_t rotateLoops(std::vector<std::string> &lines);
 
-// Writes `jr` for a forward `jp` or `jp z|nz|c|nc` to a label of the same
+// Writes `jr` for a `jp` or `jp z|nz|c|nc` to a label of the same
 // function that it surely reaches, counting the bytes between by upper
 // bounds. Returns the number of jumps made short.
 size_t shortenJumps(std::vector<std::string> &lines);

@@ -99,9 +99,19 @@ for form in FORMS:
         check(out[4:4 + len(filler)] == filler, "the bytes between stay as they are: " + form)
         check(assemble("\n".join(out) + "\n") is not None, "tiasm takes the jumps made short over " + form)
 
+# Backward: the jump's own 2 bytes count too.
+for form in ("nop", "ld l,(ix-2)", "inc (ix-2)", "ld hl,flags"):
+    size = len(assemble(asm(NAMES + [".org 0", form])))
+    for total, short in ((126, True), (127, False)):
+        filler = fill(form, size, total)
+        out = copt(asm(["f:", "_9:"] + filler + ["jp z,_9", "call _any", "ret"] + NAMES))
+        made = "jr z,_9" in out
+        check(made == short and (made or "jp z,_9" in out),
+              "%s back over %d bytes of %s" % ("short" if short else "long", total, form))
+        check(assemble("\n".join(out) + "\n") is not None, "tiasm takes the jumps made short back over " + form)
+
 # Jumps that stay long, and where they may become short.
 LONG = [
-    ("a backward jump", ["f:", "_1:", "inc hl", "ld a,h", "or l", "jp nz,_1", "ret"], "jp nz,_1"),
     ("a jump on parity or sign", ["f:", "ld a,h", "or l", "jp p,_9", "inc hl", "_9:", "ld hl,1", "ret"], "jp p,_9"),
     ("a jump to another function", ["f:", "ld a,h", "or l", "jp z,g", "ld hl,1", "ret", "g:", "ld hl,2", "ret"],
      "jp z,g"),
@@ -139,12 +149,12 @@ check(assemble("\n".join(out) + "\n") is not None, "tiasm takes the jumps made s
 TURNED = [
     ("the exit right after the jump back",
      ["f:", "ld bc,0", "_1:", "ld a,c", "cp 10", "jp nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "ld l,c", "ret"],
-     ["f:", "ld bc,0", "jr _1", "_3:", "inc bc", "_1:", "ld a,c", "cp 10", "jp c,_3", "_2:", "ld h,b", "ld l,c",
+     ["f:", "ld bc,0", "jr _1", "_3:", "inc bc", "_1:", "ld a,c", "cp 10", "jr c,_3", "_2:", "ld h,b", "ld l,c",
       "ret"]),
     ("a loop entered by a jump: none added",
      ["f:", "ld a,h", "or l", "jp z,_6", "ld bc,0", "jp _1", "_6:", "ld bc,9", "jp _2", "_1:", "ld a,c", "cp 10",
       "jp nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "ld l,c", "ret"],
-     ["f:", "ld a,h", "or l", "jr z,_6", "ld bc,0", "jr _1", "_7:", "inc bc", "_1:", "ld a,c", "cp 10", "jp c,_7",
+     ["f:", "ld a,h", "or l", "jr z,_6", "ld bc,0", "jr _1", "_7:", "inc bc", "_1:", "ld a,c", "cp 10", "jr c,_7",
       "jr _2", "_6:", "ld bc,9", "_2:", "ld h,b", "ld l,c", "ret"]),
     ("a test with a skip from $, and a continue that jumps to it",
      ["f:", "ld bc,0", "_1:", "ld a,c", "sub 10", "ld a,b", "sbc a,0", "jp po,$+5", "xor 128", "jp p,_2", "inc bc",
@@ -154,21 +164,21 @@ TURNED = [
     ("the exit elsewhere: a jump to it after the test",
      ["f:", "ld bc,0", "_1:", "ld a,c", "cp 10", "jp nc,_2", "inc bc", "jp _1", "_3:", "ld h,b", "ret", "_2:",
       "ld l,c", "jp _3"],
-     ["f:", "ld bc,0", "jr _1", "_4:", "inc bc", "_1:", "ld a,c", "cp 10", "jp c,_4", "_2:", "ld l,c", "_3:",
+     ["f:", "ld bc,0", "jr _1", "_4:", "inc bc", "_1:", "ld a,c", "cp 10", "jr c,_4", "_2:", "ld l,c", "_3:",
       "ld h,b", "ret"]),
     ("an increment that runs on into the test moves with it",
      ["f:", "ld bc,0", "jp _2", "_1:", "inc bc", "_2:", "ld a,c", "cp 10", "jp nc,_3", "ld (seed),bc", "jp _1",
       "_3:", "call _any", "ret"] + NAMES,
-     ["f:", "ld bc,0", "jr _2", "_4:", "ld (seed),bc", "_1:", "inc bc", "_2:", "ld a,c", "cp 10", "jp c,_4",
+     ["f:", "ld bc,0", "jr _2", "_4:", "ld (seed),bc", "_1:", "inc bc", "_2:", "ld a,c", "cp 10", "jr c,_4",
       "_3:", "call _any", "ret"] + NAMES),
     ("not a test with a label defined twice in it",
      ["f:", "ld bc,0", "_1:", "ld a,c", "_5:", "cp 10", "jp nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "_5:",
       "ret"],
-     ["f:", "ld bc,0", "_1:", "ld a,c", "_5:", "cp 10", "jr nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "_5:",
+     ["f:", "ld bc,0", "_1:", "ld a,c", "_5:", "cp 10", "jr nc,_2", "inc bc", "jr _1", "_2:", "ld h,b", "_5:",
       "ret"]),
     ("not a test with data in it",
      ["f:", "ld bc,0", "_1:", "ld a,c", ".db 0", "jp nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "ret"],
-     ["f:", "ld bc,0", "_1:", "ld a,c", ".db 0", "jr nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "ret"]),
+     ["f:", "ld bc,0", "_1:", "ld a,c", ".db 0", "jr nc,_2", "inc bc", "jr _1", "_2:", "ld h,b", "ret"]),
     ("not outside a function",
      ["ld bc,0", "_1:", "ld a,c", "cp 10", "jp nc,_2", "inc bc", "jp _1", "_2:", "ld h,b", "ld l,c", "ret"], None),
 ]
