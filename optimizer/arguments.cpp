@@ -113,7 +113,8 @@ public:
     if (std::string why = follow(); !why.empty()) return why;
     // The last argument loaded into BC on entry: from HL now, if the address
     // the load leaves in HL is not wanted.
-    if (bcLoad_ != SIZE_MAX && bcLoadPlace_ == 2 && !readBeforeSet(lines_, labelAt, bcLoad_ + 5, RH | RL))
+    if (bcLoad_ != SIZE_MAX && bcLoadPlace_ == 2 &&
+        !readBeforeSet(lines_, labelAt, bcLoad_ + 5, RH | RL))
       bcFromStackToHL_ = true;
     bool slotUsed = !peeks_.empty();
     for (const auto &[line, place] : stackPlaces_)
@@ -131,14 +132,46 @@ public:
     // moves 2 up: only the accesses of that word change, and it goes before
     // every return.
     pushSlot_ = true;
+    if (planLocal()) return "";
     for (Peek &p : peeks_) planPeek(p, labelAt);
     if (conditionalReturn_) return "a conditional return";
     if (tailJump_) return "a jump to a run-time routine for a return";
     return "";
   }
 
+  // With a frame of the frame register that every return releases by
+  // `ld sp,ix`, and HL kept until the locals are reserved, the word is
+  // pushed last, the lowest of the locals, where nothing has to drop it.
+  bool planLocal() {
+    if (reg_.empty() || bcLoad_ != SIZE_MAX || !stackPlaces_.empty() || !peeks_.empty())
+      return false;
+    for (size_t i = begin_ + 1; i < end_; ++i) {
+      if (insOf(lines_[i]).key != "pop " + reg_ || depthAt(i) == kUnknown) continue;
+      size_t p = prevIns(i);
+      if (p == SIZE_MAX || insOf(lines_[p]).key != "ld sp," + reg_) return false;
+    }
+    long reserved = 0;
+    localAfter_ = frameLast_;
+    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+      std::string key = insOf(lines_[i]).key;
+      if (key != "push bc" && key != "dec sp") break;
+      reserved += key == "dec sp" ? 1 : 2;
+      localAfter_ = i;
+    }
+    localDisp_ = -reserved - 2;
+    if (localDisp_ < -128) return false;
+    for (size_t i = begin_; i < end_; ++i)
+      for (const std::string &op : insOf(lines_[i]).ops) {
+        long d;
+        if (indexDisp(op, reg_, d) && d < 0 && d < -reserved) return false; // locals reserved later
+      }
+    slotLocal_ = true;
+    return true;
+  }
+
   // What the function does with the argument, for -v.
   std::string how() const {
+    if (slotLocal_) return "pushed below its locals";
     if (bcFromHL_ || bcFromStackToHL_) return pushSlot_ ? "in BC and pushed" : "in BC";
     return pushSlot_ ? "pushed" : "not read";
   }
@@ -149,12 +182,18 @@ public:
     for (const auto &[line, place] : stackPlaces_) {
       if (bcFromStackToHL_ && line == bcLoad_) continue;
       long n = place - depthAt(line);
-      if (pushSlot_ ? place == 2 : place >= 4) n -= 2;
-      else continue;
+      if (pushSlot_ ? place == 2 : place >= 4)
+        n -= 2;
+      else
+        continue;
       std::string label = labelOf(lines_[line]);
-      edits.text[line] = (label.empty() ? "" : label + ":") + instr("ld", "hl," + std::to_string(n));
+      edits.text[line] =
+          (label.empty() ? "" : label + ":") + instr("ld", "hl," + std::to_string(n));
     }
-    if (pushSlot_) edits.before[firstIns_].push_back(instr("push", "hl"));
+    if (slotLocal_)
+      edits.after[localAfter_].push_back(instr("push", "hl"));
+    else if (pushSlot_)
+      edits.before[firstIns_].push_back(instr("push", "hl"));
     for (const Peek &p : peeks_)
       for (size_t n = 0; n < p.pops.size(); ++n) {
         size_t push = p.pushes[p.pops.size() - 1 - n];
@@ -173,7 +212,7 @@ public:
         if (i >= bcLoad_ + 2) edits.drop.insert(i);
         continue;
       }
-      if (pushSlot_ && exits_.count(i)) {
+      if (pushSlot_ && !slotLocal_ && exits_.count(i)) {
         // The pushed word goes before the return.
         std::string label = labelOf(lines_[i]);
         if (label.empty()) {
@@ -198,12 +237,15 @@ public:
     for (const auto &[line, place] : stackPlaces_)
       if (line != bcLoad_) return false;
     // The words reserved right after the frame register's set-up.
-    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+    size_t i = nextIns(frameLast_);
+    for (; i != SIZE_MAX; i = nextIns(i)) {
       std::string key = insOf(lines_[i]).key;
       if (key != "push bc" && key != "dec sp") break;
       reserve_.push_back(i);
       reserved_ += key == "dec sp" ? 1 : 2;
     }
+    // The last argument pushed below the locals stays the lowest word.
+    long below = i != SIZE_MAX && insOf(lines_[i]).key == "push hl" ? 2 : 0;
     long frameDepth = -2 * pushesBefore_ - 2, locals = frameDepth - reserved_;
     // Each return releases them by the frame register, or by pops and
     // `inc sp` right before the frame register is restored.
@@ -233,21 +275,24 @@ public:
     for (size_t i = begin_ + 1; i < end_; ++i) {
       Ins s = insOf(lines_[i]);
       long d = depthAt(i);
-      bool touches = (s.m == "pop" && s.key != "pop " + reg_) || s.key == "inc sp" || s.key == "ex (sp),hl";
-      if (touches && d != kUnknown && d >= locals && d < frameDepth && !released.count(i)) return false;
+      bool touches =
+          (s.m == "pop" && s.key != "pop " + reg_) || s.key == "inc sp" || s.key == "ex (sp),hl";
+      if (touches && d != kUnknown && d >= locals && d < frameDepth && !released.count(i))
+        return false;
     }
     // Which bytes below the frame register are read or written.
     for (size_t i = begin_; i < end_; ++i)
       for (const std::string &op : insOf(lines_[i]).ops) {
         long d;
         if (!indexDisp(op, reg_, d) || d >= 0) continue;
-        if (d < -reserved_) return false; // a local reserved later
-        used_.insert(d);
+        if (d < -reserved_ - below) return false; // a local reserved later
+        if (d >= -reserved_) used_.insert(d);
       }
     kept_ = static_cast<long>(used_.size());
     if (kept_ == reserved_) return false;
     for (size_t i : byFrame_)
-      if (kept_ == 0 && depthAt(i) != locals) return false;
+      if (kept_ == 0 && depthAt(i) != locals - below) return false;
+    wordBelow_ = below != 0;
     return true;
   }
 
@@ -282,7 +327,7 @@ public:
     // Nothing below the frame register and nothing above it read: no frame.
     size_t resets = 0;
     for (size_t i = begin_; i < end_; ++i) resets += insOf(lines_[i]).key == "ld sp," + reg_;
-    bool frameless = kept_ == 0 && resets == byFrame_.size();
+    bool frameless = kept_ == 0 && resets == byFrame_.size() && !wordBelow_;
     for (size_t i = begin_; i < end_ && frameless; ++i)
       for (const std::string &op : insOf(lines_[i]).ops) {
         long d;
@@ -304,7 +349,7 @@ public:
         long d;
         if (!indexDisp(op, reg_, d) || d >= 0) continue;
         long up = 0; // the bytes left out above it
-        for (long k = d + 1; k < 0; ++k) up += used_.count(k) ? 0 : 1;
+        for (long k = std::max(d + 1, -reserved_); k < 0; ++k) up += used_.count(k) ? 0 : 1;
         if (up) {
           op = indexed(reg_, d + up);
           any = true;
@@ -318,12 +363,125 @@ public:
     }
   }
 
+  // The lowest word of the frame is the top of the stack wherever the
+  // function has nothing else pushed: there it is reached by `pop hl`
+  // `push hl`, `ex (sp),hl` and the like instead of through the frame
+  // register. Plans it; false when there is nothing to rewrite.
+  bool planStackTop(const std::map<std::string, size_t> &labelAt) {
+    if (!readEntry() || reg_.empty() || !follow().empty()) return false;
+    size_t last = frameLast_;
+    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+      std::string key = insOf(lines_[i]).key;
+      if (key != "push bc" && key != "dec sp" && key != "push hl") break;
+      last = i;
+    }
+    std::string lastKey = insOf(lines_[last]).key;
+    if (last == frameLast_ || lastKey == "dec sp") return false;
+    size_t after = nextIns(last);
+    if (after == SIZE_MAX) return false;
+    long frameDepth = -2 * pushesBefore_ - 2;
+    topDepth_ = depthAt(after);
+    if (topDepth_ == kUnknown) return false;
+    long w = topDepth_ - frameDepth; // the word's displacement
+    // The word leaves the top only when the locals are released for the
+    // return: nothing else pops it and pushes another in its place.
+    for (size_t i = after; i < end_; ++i) {
+      Ins s = insOf(lines_[i]);
+      long d = depthAt(i);
+      if (d == kUnknown || d < topDepth_ || d >= frameDepth || !(s.m == "pop" || s.key == "inc sp"))
+        continue;
+      size_t k = i;
+      while (k != SIZE_MAX && (insOf(lines_[k]).m == "pop" || insOf(lines_[k]).key == "inc sp") &&
+             insOf(lines_[k]).key != "pop " + reg_)
+        k = nextIns(k);
+      if (k == SIZE_MAX || insOf(lines_[k]).key != "pop " + reg_) return false;
+    }
+    auto at = [&](size_t i, const std::string &key) {
+      return i != SIZE_MAX && insOf(lines_[i]).key == key;
+    };
+    std::string lo = indexed(reg_, w), hi = indexed(reg_, w + 1);
+    for (size_t i = after; i < end_; ++i) {
+      if (depthAt(i) != topDepth_ || keyOf(lines_[i]).empty()) continue;
+      // A skip from $ just before would land elsewhere once the sizes change.
+      bool skipNear = false;
+      for (size_t p = i, n = 0; n < 3 && (p = prevIns(p)) != SIZE_MAX; ++n)
+        skipNear |= lines_[p].find('$') != std::string::npos;
+      if (skipNear) continue;
+      size_t i1 = nextIns(i), i2 = i1 == SIZE_MAX ? SIZE_MAX : nextIns(i1);
+      size_t i3 = i2 == SIZE_MAX ? SIZE_MAX : nextIns(i2),
+             i4 = i3 == SIZE_MAX ? SIZE_MAX : nextIns(i3);
+      std::string key = insOf(lines_[i]).key;
+      auto deadAfter = [&](size_t line, unsigned regs) {
+        return !readBeforeSet(lines_, labelAt, line + 1, regs);
+      };
+      if (key == "ld l," + lo && at(i1, "ld h," + hi)) {
+        if (at(i2, "inc " + lo) && at(i3, "jr nz,$+5") && at(i4, "inc " + hi) &&
+            deadAfter(i4, RF)) {
+          topEdits_.push_back({i, i4, {"pop hl", "inc hl", "push hl", "dec hl"}});
+          i = i4;
+        } else {
+          topEdits_.push_back({i, i1, {"pop hl", "push hl"}});
+          i = i1;
+        }
+      } else if (key == "ld e," + lo && at(i1, "ld d," + hi)) {
+        topEdits_.push_back({i, i1, {"pop de", "push de"}});
+        i = i1;
+      } else if (key == "ld " + lo + ",l" && at(i1, "ld " + hi + ",h")) {
+        if (deadAfter(i1, RH | RL))
+          topEdits_.push_back({i, i1, {"ex (sp),hl"}});
+        else
+          topEdits_.push_back({i, i1, {"inc sp", "inc sp", "push hl"}});
+        i = i1;
+      } else if (key == "inc " + lo && at(i1, "jr nz,$+5") && at(i2, "inc " + hi) &&
+                 deadAfter(i2, RF)) {
+        topEdits_.push_back({i, i2, {"ex (sp),hl", "inc hl", "ex (sp),hl"}});
+        i = i2;
+      } else if (key.rfind("ld a,", 0) == 0 && at(i1, "sub " + lo) && i2 != SIZE_MAX &&
+                 insOf(lines_[i2]).key.rfind("ld a,", 0) == 0 && at(i3, "sbc a," + hi) &&
+                 deadAfter(i3, RH | RL)) {
+        std::string x1 = insOf(lines_[i]).ops[1], x2 = insOf(lines_[i2]).ops[1];
+        if (regBits(x1) & (RH | RL) || regBits(x2) & (RH | RL) || x1[0] == '(' || x2[0] == '(')
+          continue;
+        topEdits_.push_back(
+            {i, i3, {"pop hl", "push hl", "ld a," + x1, "sub l", "ld a," + x2, "sbc a,h"}});
+        i = i3;
+      }
+    }
+    for (const TopEdit &e : topEdits_)
+      for (size_t k = e.first; k <= e.last; ++k)
+        if (k != e.first && !labelOf(lines_[k]).empty()) return false;
+    return !topEdits_.empty();
+  }
+
+  void stackTop(Edits &edits) const {
+    for (const TopEdit &e : topEdits_) {
+      std::string label = labelOf(lines_[e.first]);
+      for (size_t k = e.first; k <= e.last; ++k) edits.drop.insert(k);
+      std::vector<std::string> &out = edits.after[e.last];
+      if (!label.empty()) out.push_back(label + ":");
+      for (const std::string &ins : e.code) {
+        size_t sp = ins.find(' ');
+        out.push_back(sp == std::string::npos ? instr(ins)
+                                              : instr(ins.substr(0, sp), ins.substr(sp + 1)));
+      }
+    }
+  }
+
+  size_t stackTopCount() const { return topEdits_.size(); }
+
 private:
-  std::vector<size_t> reserve_;             // the pushes that reserve the locals
-  long reserved_ = 0;                       // their bytes
-  std::set<long> used_;                     // the bytes below the frame register that are used
-  long kept_ = 0;                           // how many
-  std::vector<size_t> byFrame_;             // `ld sp,ix` before a return
+  struct TopEdit {
+    size_t first, last;
+    std::vector<std::string> code;
+  };
+  std::vector<TopEdit> topEdits_;
+  long topDepth_ = 0;
+  std::vector<size_t> reserve_;               // the pushes that reserve the locals
+  long reserved_ = 0;                         // their bytes
+  std::set<long> used_;                       // the bytes below the frame register that are used
+  long kept_ = 0;                             // how many
+  bool wordBelow_ = false;                    // the last argument pushed below them
+  std::vector<size_t> byFrame_;               // `ld sp,ix` before a return
   std::vector<std::vector<size_t>> releases_; // the pops that release the locals, last first
   const std::vector<std::string> &lines_;
   size_t begin_, end_;
@@ -335,9 +493,9 @@ private:
   bool bcFromHL_ = false;       // BC takes the last argument from HL on entry
   size_t bcLoad_ = SIZE_MAX;    // `ld hl,N` of BC's load from the stack on entry
   long bcLoadPlace_ = 0;
-  std::vector<long> depth_;                        // below the entry stack pointer, at each line
+  std::vector<long> depth_;                          // below the entry stack pointer, at each line
   std::vector<std::pair<size_t, long>> stackPlaces_; // `ld hl,N` / `add hl,sp`: the line, the place
-  std::set<size_t> exits_;                         // the returns
+  std::set<size_t> exits_;                           // the returns
   bool conditionalReturn_ = false;
   struct Peek {
     size_t first;                     // its first pop
@@ -347,9 +505,12 @@ private:
   };
   std::vector<Peek> peeks_;
   bool tailJump_ = false; // to a run-time routine, which takes DE
-  long slot_ = 0; // the last argument's displacement from the frame register
+  long slot_ = 0;         // the last argument's displacement from the frame register
   bool bcFromStackToHL_ = false;
   bool pushSlot_ = false;
+  bool slotLocal_ = false; // pushed after the locals are reserved
+  size_t localAfter_ = 0;  // the line it is pushed after
+  long localDisp_ = 0;     // its displacement then
 
   long depthAt(size_t i) const { return depth_[i - begin_]; }
 
@@ -461,7 +622,8 @@ private:
     for (size_t n = 0; n < p.pops.size(); ++n, last = k, k = nextIns(k)) p.pushes.push_back(k);
     for (size_t line : p.pops) p.regs.push_back(insOf(lines_[line]).ops[0]);
     std::swap(p.regs[p.at], p.regs[p.at + 1]);
-    while (p.regs.size() > p.at + 1 && !readBeforeSet(lines_, labelAt, last + 1, regBits(p.regs.back())))
+    while (p.regs.size() > p.at + 1 &&
+           !readBeforeSet(lines_, labelAt, last + 1, regBits(p.regs.back())))
       p.regs.pop_back();
   }
 
@@ -490,9 +652,11 @@ private:
         Ins s = insOf(lines_[i]);
         bool prologue = !reg_.empty() && i <= frameLast_;
         for (const char *r : {"ix", "iy"})
-          if (namesRegister(s, r) && !prologue && !(r == reg_ && (s.key == "ld sp," + reg_ || s.key == "pop " + reg_)))
+          if (namesRegister(s, r) && !prologue &&
+              !(r == reg_ && (s.key == "ld sp," + reg_ || s.key == "pop " + reg_)))
             return "an index register used otherwise";
-        if (!reg_.empty() && s.key == "pop " + reg_ && d != frameDepth) return "the frame register restored early";
+        if (!reg_.empty() && s.key == "pop " + reg_ && d != frameDepth)
+          return "the frame register restored early";
         bool stack = false;
         for (const std::string &op : s.ops) stack |= op == "sp" || op == "(sp)";
         if (s.m == "push") {
@@ -550,7 +714,8 @@ private:
           }
           auto it = labels_.find(target);
           if (it == labels_.end()) {
-            if (conditional || d != 0 || !isRuntimeRoutine(target) || target == "_case" || target == "_cbyte")
+            if (conditional || d != 0 || !isRuntimeRoutine(target) || target == "_case" ||
+                target == "_cbyte")
               return "a jump out of it";
             tailJump_ = true; // a run-time routine that returns to the caller
             break;
@@ -575,7 +740,12 @@ private:
       long d;
       if (!indexDisp(op, reg_, d)) continue;
       long to = d;
-      if (pushSlot_ ? d == slot_ || d == slot_ + 1 : d >= slot_ + 2) to = d - 2;
+      if (slotLocal_ && (d == slot_ || d == slot_ + 1))
+        to = localDisp_ + d - slot_;
+      else if (slotLocal_  ? d >= slot_ + 2
+               : pushSlot_ ? d == slot_ || d == slot_ + 1
+                           : d >= slot_ + 2)
+        to = d - 2;
       if (to != d) {
         op = indexed(reg_, to);
         any = true;
@@ -592,8 +762,8 @@ private:
 // A call of `name` at line i: `push hl` (the count of arguments may come
 // between) before it, the drop of the pushed word after it. Gives the lines
 // of the push and of the drop; the drop's kind in `drop`.
-bool callSite(const std::vector<std::string> &lines, const std::map<std::string, size_t> &labelAt, size_t i,
-              size_t &push, size_t &after) {
+bool callSite(const std::vector<std::string> &lines, const std::map<std::string, size_t> &labelAt,
+              size_t i, size_t &push, size_t &after) {
   if (!labelOf(lines[i]).empty()) return false;
   size_t k = i;
   bool count = false;
@@ -621,7 +791,8 @@ bool callSite(const std::vector<std::string> &lines, const std::map<std::string,
   if (drop == "inc sp") {
     size_t n = k + 1;
     while (n < lines.size() && keyOf(lines[n]).empty() && labelOf(lines[n]).empty()) ++n;
-    return n < lines.size() && labelOf(lines[n]).empty() && lower(instructionOf(lines[n])) == "inc sp";
+    return n < lines.size() && labelOf(lines[n]).empty() &&
+           lower(instructionOf(lines[n])) == "inc sp";
   }
   return false;
 }
@@ -634,7 +805,8 @@ size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
   for (size_t i = 0; i < lines.size();) {
     size_t end = pieceEnd(lines, i);
     std::string label = labelOf(lines[i]);
-    if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) && instructionOf(lines[i]).empty()) {
+    if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
+        instructionOf(lines[i]).empty()) {
       Callee function(lines, i, end);
       if (function.planCompaction()) {
         function.compact(edits);
@@ -648,6 +820,31 @@ size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
   return compacted;
 }
 
+size_t topOfStackWords(std::vector<std::string> &lines, FunctionReport &report) {
+  std::map<std::string, size_t> labelAt;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (std::string label = labelOf(lines[i]); !label.empty()) labelAt.emplace(label, i);
+  Edits edits;
+  size_t functions = 0;
+  for (size_t i = 0; i < lines.size();) {
+    size_t end = pieceEnd(lines, i);
+    std::string label = labelOf(lines[i]);
+    if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
+        instructionOf(lines[i]).empty()) {
+      Callee function(lines, i, end);
+      if (function.planStackTop(labelAt)) {
+        function.stackTop(edits);
+        report.lines.push_back(label + ": the lowest word reached as the top of the stack " +
+                               std::to_string(function.stackTopCount()) + " times");
+        ++functions;
+      }
+    }
+    i = end;
+  }
+  if (functions) applyEdits(lines, edits);
+  return functions;
+}
+
 size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &report) {
   std::map<std::string, size_t> labelAt;
   std::map<std::string, std::pair<size_t, size_t>> defined; // a function's lines
@@ -655,7 +852,8 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
     std::string label = labelOf(lines[i]);
     if (label.empty()) continue;
     labelAt.emplace(label, i);
-    if (!compilerLabel(label) && label != "main" && report.keepsBC.count(label) && instructionOf(lines[i]).empty())
+    if (!compilerLabel(label) && label != "main" && report.keepsBC.count(label) &&
+        instructionOf(lines[i]).empty())
       defined.emplace(label, std::make_pair(i, pieceEnd(lines, i)));
   }
   // The calls of each function; a function named anywhere else is out.

@@ -27,4 +27,10 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
 // returns the number of functions.
 size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report);
 
+// After the frames are packed: the lowest word of a frame is the top of the
+// stack wherever nothing else is pushed; there its loads, stores and
+// increments become `pop hl` `push hl`, `ex (sp),hl` and the like. Returns
+// the number of functions.
+size_t topOfStackWords(std::vector<std::string> &lines, FunctionReport &report);
+
 } // namespace copt
