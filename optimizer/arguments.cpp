@@ -132,7 +132,7 @@ public:
     // moves 2 up: only the accesses of that word change, and it goes before
     // every return.
     pushSlot_ = true;
-    if (planLocal()) return "";
+    if (planLocal(labelAt)) return "";
     for (Peek &p : peeks_) planPeek(p, labelAt);
     if (conditionalReturn_) return "a conditional return";
     if (tailJump_) return "a jump to a run-time routine for a return";
@@ -142,13 +142,20 @@ public:
   // With a frame of the frame register that every return releases by
   // `ld sp,ix`, and HL kept until the locals are reserved, the word is
   // pushed last, the lowest of the locals, where nothing has to drop it.
-  bool planLocal() {
-    if (reg_.empty() || bcLoad_ != SIZE_MAX || !stackPlaces_.empty() || !peeks_.empty())
-      return false;
+  bool planLocal(const std::map<std::string, size_t> &labelAt) {
+    if (reg_.empty() || !peeks_.empty()) return false;
+    // The only address from SP: BC's load of another argument on entry,
+    // while the word waits in DE.
+    for (const auto &[line, place] : stackPlaces_)
+      if (line != bcLoad_ || place == 2) return false;
+    // A return that releases the locals by pops drops the word too.
+    std::vector<size_t> exits;
     for (size_t i = begin_ + 1; i < end_; ++i) {
       if (insOf(lines_[i]).key != "pop " + reg_ || depthAt(i) == kUnknown) continue;
       size_t p = prevIns(i);
-      if (p == SIZE_MAX || insOf(lines_[p]).key != "ld sp," + reg_) return false;
+      if (p != SIZE_MAX && insOf(lines_[p]).key == "ld sp," + reg_) continue;
+      if (!labelOf(lines_[i]).empty() || readBeforeSet(lines_, labelAt, i, RD | RE)) return false;
+      exits.push_back(i);
     }
     long reserved = 0;
     localAfter_ = frameLast_;
@@ -160,6 +167,20 @@ public:
     }
     localDisp_ = -reserved - 2;
     if (localDisp_ < -128) return false;
+    // The lowest word is the one reached at the top of the stack later: the
+    // argument takes that place only when that saves more than the lowest
+    // local saves there (a return that drops the word costs a byte, and
+    // pushed on entry the word is dropped at every return).
+    long lowest = 0;
+    for (size_t i = begin_; i < end_; ++i)
+      for (const std::string &op : insOf(lines_[i]).ops) {
+        long d;
+        if (indexDisp(op, reg_, d) && d < 0) lowest = std::min(lowest, d);
+      }
+    long argUses = topSaving(slot_) - static_cast<long>(exits.size());
+    long localUses = (lowest < -1 ? topSaving(lowest) : 0) - static_cast<long>(exits_.size());
+    if (argUses <= localUses) return false;
+    localExits_ = exits;
     for (size_t i = begin_; i < end_; ++i)
       for (const std::string &op : insOf(lines_[i]).ops) {
         long d;
@@ -167,6 +188,31 @@ public:
       }
     slotLocal_ = true;
     return true;
+  }
+
+  // A byte written as a decimal number (0 to 255), or -1.
+  static long constantByte(const std::string &op) {
+    if (op.empty() || op.size() > 3) return -1;
+    for (char c : op)
+      if (c < '0' || c > '9') return -1;
+    long v = std::strtol(op.c_str(), nullptr, 10);
+    return v <= 255 ? v : -1;
+  }
+
+  // About the bytes saved by reaching the word at displacement d as the top
+  // of the stack (see planStackTop), wherever the stack allows it.
+  long topSaving(long d) const {
+    std::string lo = indexed(reg_, d), hi = indexed(reg_, d + 1);
+    long saved = 0;
+    for (size_t i = begin_; i < end_; ++i) {
+      std::string key = insOf(lines_[i]).key;
+      if (key == "ld l," + lo || key == "ld e," + lo || key == "ld " + lo + ",l" ||
+          key == "ld " + lo + ",a")
+        saved += 4;
+      if (key == "inc " + lo) saved += 5;
+      if (key == "sub " + lo) saved += 2;
+    }
+    return saved;
   }
 
   // What the function does with the argument, for -v.
@@ -182,7 +228,7 @@ public:
     for (const auto &[line, place] : stackPlaces_) {
       if (bcFromStackToHL_ && line == bcLoad_) continue;
       long n = place - depthAt(line);
-      if (pushSlot_ ? place == 2 : place >= 4)
+      if (pushSlot_ && !slotLocal_ ? place == 2 : place >= 4)
         n -= 2;
       else
         continue;
@@ -190,10 +236,15 @@ public:
       edits.text[line] =
           (label.empty() ? "" : label + ":") + instr("ld", "hl," + std::to_string(n));
     }
-    if (slotLocal_)
+    if (slotLocal_ && bcLoad_ != SIZE_MAX) {
+      edits.before[firstIns_].push_back(instr("ex", "de,hl"));
+      edits.after[localAfter_].push_back(instr("push", "de"));
+    } else if (slotLocal_) {
       edits.after[localAfter_].push_back(instr("push", "hl"));
-    else if (pushSlot_)
+    } else if (pushSlot_) {
       edits.before[firstIns_].push_back(instr("push", "hl"));
+    }
+    for (size_t i : localExits_) edits.before[i].push_back(instr("pop", "de"));
     for (const Peek &p : peeks_)
       for (size_t n = 0; n < p.pops.size(); ++n) {
         size_t push = p.pushes[p.pops.size() - 1 - n];
@@ -245,7 +296,8 @@ public:
       reserved_ += key == "dec sp" ? 1 : 2;
     }
     // The last argument pushed below the locals stays the lowest word.
-    long below = i != SIZE_MAX && insOf(lines_[i]).key == "push hl" ? 2 : 0;
+    std::string next = i != SIZE_MAX ? insOf(lines_[i]).key : "";
+    long below = next == "push hl" || next == "push de" ? 2 : 0;
     long frameDepth = -2 * pushesBefore_ - 2, locals = frameDepth - reserved_;
     // Each return releases them by the frame register, or by pops and
     // `inc sp` right before the frame register is restored.
@@ -267,7 +319,7 @@ public:
         byFrame_.push_back(p);
         continue;
       }
-      if (bytes != reserved_ || depthAt(run.back()) != locals) return false;
+      if (bytes != reserved_ + below || depthAt(run.back()) != locals - below) return false;
       released.insert(run.begin(), run.end());
       releases_.push_back(run);
     }
@@ -313,7 +365,8 @@ public:
         edits.drop.insert(i);
       }
       std::vector<std::string> release;
-      for (long n = 0; n + 1 < kept_; n += 2) {
+      long bytes = kept_ + (wordBelow_ ? 2 : 0);
+      for (long n = 0; n + 1 < bytes; n += 2) {
         if (viaDE) {
           release.push_back(instr("pop", "de"));
         } else {
@@ -321,7 +374,7 @@ public:
           release.push_back(instr("inc", "sp"));
         }
       }
-      if (kept_ & 1) release.push_back(instr("inc", "sp"));
+      if (bytes & 1) release.push_back(instr("inc", "sp"));
       edits.before[run.front()] = release;
     }
     // Nothing below the frame register and nothing above it read: no frame.
@@ -402,11 +455,14 @@ public:
     std::string lo = indexed(reg_, w), hi = indexed(reg_, w + 1);
     for (size_t i = after; i < end_; ++i) {
       if (depthAt(i) != topDepth_ || keyOf(lines_[i]).empty()) continue;
-      // A skip from $ just before would land elsewhere once the sizes change.
-      bool skipNear = false;
+      // A skip from $ over the line would land elsewhere once the sizes change.
+      bool skipped = false;
       for (size_t p = i, n = 0; n < 3 && (p = prevIns(p)) != SIZE_MAX; ++n)
-        skipNear |= lines_[p].find('$') != std::string::npos;
-      if (skipNear) continue;
+        if (lines_[p].find('$') != std::string::npos) {
+          size_t t = skipTarget(lines_, p);
+          skipped |= t == SIZE_MAX || t > i;
+        }
+      if (skipped) continue;
       size_t i1 = nextIns(i), i2 = i1 == SIZE_MAX ? SIZE_MAX : nextIns(i1);
       size_t i3 = i2 == SIZE_MAX ? SIZE_MAX : nextIns(i2),
              i4 = i3 == SIZE_MAX ? SIZE_MAX : nextIns(i3);
@@ -431,6 +487,17 @@ public:
           topEdits_.push_back({i, i1, {"ex (sp),hl"}});
         else
           topEdits_.push_back({i, i1, {"inc sp", "inc sp", "push hl"}});
+        i = i1;
+      } else if (key == "ld " + lo + ",a" && at(i1, "ld " + hi + ",a") && deadAfter(i1, RH | RL)) {
+        topEdits_.push_back({i, i1, {"ld l,a", "ld h,a", "ex (sp),hl"}});
+        i = i1;
+      } else if (key.rfind("ld " + lo + ",", 0) == 0 && i1 != SIZE_MAX &&
+                 insOf(lines_[i1]).key.rfind("ld " + hi + ",", 0) == 0 && deadAfter(i1, RH | RL) &&
+                 constantByte(insOf(lines_[i]).ops[1]) >= 0 &&
+                 constantByte(insOf(lines_[i1]).ops[1]) >= 0) {
+        long k =
+            constantByte(insOf(lines_[i]).ops[1]) + 256 * constantByte(insOf(lines_[i1]).ops[1]);
+        topEdits_.push_back({i, i1, {"ld hl," + std::to_string(k), "ex (sp),hl"}});
         i = i1;
       } else if (key == "inc " + lo && at(i1, "jr nz,$+5") && at(i2, "inc " + hi) &&
                  deadAfter(i2, RF)) {
@@ -508,9 +575,10 @@ private:
   long slot_ = 0;         // the last argument's displacement from the frame register
   bool bcFromStackToHL_ = false;
   bool pushSlot_ = false;
-  bool slotLocal_ = false; // pushed after the locals are reserved
-  size_t localAfter_ = 0;  // the line it is pushed after
-  long localDisp_ = 0;     // its displacement then
+  bool slotLocal_ = false;         // pushed after the locals are reserved
+  size_t localAfter_ = 0;          // the line it is pushed after
+  long localDisp_ = 0;             // its displacement then
+  std::vector<size_t> localExits_; // `pop ix` after the locals released by pops
 
   long depthAt(size_t i) const { return depth_[i - begin_]; }
 
