@@ -387,8 +387,11 @@ public:
         if (indexDisp(op, reg_, d)) frameless = false;
       }
     if (frameless) {
-      for (size_t i = firstIns_; i <= frameLast_; ++i)
-        if (instructionOf(lines_[i]).find(reg_) != std::string::npos) edits.drop.insert(i);
+      for (size_t i = firstIns_; i <= frameLast_; ++i) {
+        std::string key = insOf(lines_[i]).key;
+        if (key == "push " + reg_ || key == "ld " + reg_ + ",0" || key == "add " + reg_ + ",sp")
+          edits.drop.insert(i);
+      }
       for (size_t i = begin_; i < end_; ++i) {
         std::string key = insOf(lines_[i]).key;
         if (key == "pop " + reg_ || key == "ld sp," + reg_) edits.drop.insert(i);
@@ -425,7 +428,7 @@ public:
     size_t last = frameLast_;
     for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
       std::string key = insOf(lines_[i]).key;
-      if (key != "push bc" && key != "dec sp" && key != "push hl") break;
+      if (key != "push bc" && key != "dec sp" && key != "push hl" && key != "push de") break;
       last = i;
     }
     std::string lastKey = insOf(lines_[last]).key;
@@ -517,10 +520,50 @@ public:
     for (const TopEdit &e : topEdits_)
       for (size_t k = e.first; k <= e.last; ++k)
         if (k != e.first && !labelOf(lines_[k]).empty()) return false;
-    return !topEdits_.empty();
+    if (topEdits_.empty()) return false;
+    // The frame register reached nothing else: the frame goes. Each release
+    // by it becomes pops of what lies above the register's place.
+    std::set<size_t> rewritten;
+    for (const TopEdit &e : topEdits_)
+      for (size_t k = e.first; k <= e.last; ++k) rewritten.insert(k);
+    bool used = !peeks_.empty();
+    for (const auto &[line, place] : stackPlaces_) used |= line != bcLoad_;
+    for (size_t i = begin_; i < end_ && !used; ++i)
+      for (const std::string &op : insOf(lines_[i]).ops) {
+        long d;
+        if (indexDisp(op, reg_, d) && !rewritten.count(i)) used = true;
+      }
+    if (!used) {
+      for (size_t i = begin_ + 1; i < end_ && !dropFrame_; ++i) {
+        std::string key = insOf(lines_[i]).key;
+        if (key != "ld sp," + reg_ || depthAt(i) == kUnknown) continue;
+        if (readBeforeSet(lines_, labelAt, i + 1, RD | RE)) return true; // keep the frame
+      }
+      dropFrame_ = true;
+    }
+    return true;
   }
 
   void stackTop(Edits &edits) const {
+    if (dropFrame_) {
+      long frameDepth = -2 * pushesBefore_ - 2;
+      for (size_t i = firstIns_; i <= frameLast_; ++i) {
+        std::string key = insOf(lines_[i]).key;
+        if (key == "push " + reg_ || key == "ld " + reg_ + ",0" || key == "add " + reg_ + ",sp")
+          edits.drop.insert(i);
+      }
+      for (size_t i = frameLast_ + 1; i < end_; ++i) {
+        std::string key = insOf(lines_[i]).key;
+        if (key == "pop " + reg_) edits.drop.insert(i);
+        if (key != "ld sp," + reg_ || depthAt(i) == kUnknown) continue;
+        edits.drop.insert(i);
+        std::vector<std::string> &out = edits.after[i];
+        if (std::string label = labelOf(lines_[i]); !label.empty()) out.push_back(label + ":");
+        long bytes = frameDepth - depthAt(i);
+        for (; bytes >= 2; bytes -= 2) out.push_back(instr("pop", "de"));
+        if (bytes) out.push_back(instr("inc", "sp"));
+      }
+    }
     for (const TopEdit &e : topEdits_) {
       std::string label = labelOf(lines_[e.first]);
       for (size_t k = e.first; k <= e.last; ++k) edits.drop.insert(k);
@@ -535,6 +578,7 @@ public:
   }
 
   size_t stackTopCount() const { return topEdits_.size(); }
+  bool framelessAfter() const { return dropFrame_; }
 
 private:
   struct TopEdit {
@@ -542,6 +586,7 @@ private:
     std::vector<std::string> code;
   };
   std::vector<TopEdit> topEdits_;
+  bool dropFrame_ = false; // nothing reached through the frame register any more
   long topDepth_ = 0;
   std::vector<size_t> reserve_;               // the pushes that reserve the locals
   long reserved_ = 0;                         // their bytes
@@ -608,6 +653,7 @@ private:
     if (i == SIZE_MAX) return false;
     firstIns_ = i;
     if (entryLines(i, {"push hl"})) ++pushesBefore_; // the last argument, pushed on entry
+    entryLines(i, {"ex de,hl"});                     // or kept in DE until it is pushed
     while (entryLines(i, {"push bc"})) ++pushesBefore_;
     if (entryLines(i, {"ld c,l", "ld b,h"})) {
       bcFromHL_ = true;
@@ -903,7 +949,8 @@ size_t topOfStackWords(std::vector<std::string> &lines, FunctionReport &report) 
       if (function.planStackTop(labelAt)) {
         function.stackTop(edits);
         report.lines.push_back(label + ": the lowest word reached as the top of the stack " +
-                               std::to_string(function.stackTopCount()) + " times");
+                               std::to_string(function.stackTopCount()) + " times" +
+                               (function.framelessAfter() ? ", the frame gone" : ""));
         ++functions;
       }
     }
