@@ -877,7 +877,7 @@ private:
 // between) before it, the drop of the pushed word after it. Gives the lines
 // of the push and of the drop; the drop's kind in `drop`.
 bool callSite(const std::vector<std::string> &lines, const std::map<std::string, size_t> &labelAt,
-              size_t i, size_t &push, size_t &after) {
+              size_t i, bool bcScratch, size_t &push, size_t &after) {
   if (!labelOf(lines[i]).empty()) return false;
   size_t k = i;
   bool count = false;
@@ -901,6 +901,7 @@ bool callSite(const std::vector<std::string> &lines, const std::map<std::string,
   after = k;
   std::string drop = lower(instructionOf(lines[k]));
   if (drop == "pop de") return !readBeforeSet(lines, labelAt, k + 1, RD | RE);
+  if (drop == "pop bc") return bcScratch;
   if (drop == "ex (sp),hl") return !readBeforeSet(lines, labelAt, k + 1, RH | RL);
   if (drop == "inc sp") {
     size_t n = k + 1;
@@ -984,6 +985,18 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
         out.insert(name);
     }
   }
+  // The lines of the functions copt rewrote that keep nothing in BC: there a
+  // word popped into BC is dropped.
+  std::vector<char> bcScratch(lines.size(), 0);
+  for (size_t i = 0; i < lines.size();) {
+    size_t end = pieceEnd(lines, i);
+    std::string label = labelOf(lines[i]);
+    bool scratch =
+        !label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
+        std::find(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end),
+                  kKeepBCMark) == lines.begin() + static_cast<long>(end);
+    for (; i < end; ++i) bcScratch[i] = scratch;
+  }
   std::set<std::string> chosen;
   Edits edits;
   for (auto &[name, sites] : calls) {
@@ -992,7 +1005,7 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
     std::string why;
     for (size_t i : sites) {
       size_t push, after;
-      if (!callSite(lines, labelAt, i, push, after)) {
+      if (!callSite(lines, labelAt, i, bcScratch[i], push, after)) {
         why = "a call that does not push it from HL and drop it";
         break;
       }

@@ -50,6 +50,8 @@
 
 namespace copt {
 
+const char *const kKeepBCMark = "\t;copt: BC kept across the run-time routines";
+
 namespace {
 
 struct Line {
@@ -103,10 +105,6 @@ std::string indexed(const std::string &reg, long d) {
 }
 
 constexpr long kUnknown = 1L << 30;
-
-// The comment line that marks a function whose BC must survive the run-time
-// routines it calls.
-const char *const kKeepBCMark = "\t;copt: BC kept across the run-time routines";
 
 // The run-time routines that leave BC as it was (the run-time file says what
 // each changes; a test holds the two together). Any other call may change it.

@@ -7,6 +7,11 @@
 
 namespace copt {
 
+// The comment line that marks a function whose BC must survive the run-time
+// routines it calls (it keeps a local in BC, or its caller's). A function
+// rewritten by optimizeFunctions without it uses BC only as scratch.
+extern const char *const kKeepBCMark;
+
 // What was done to each function, for -v.
 struct FunctionReport {
   std::vector<std::string> lines;

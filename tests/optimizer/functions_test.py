@@ -153,6 +153,18 @@ CASES = [
      "p(n) int n; { int i, j, s; s = 0; for (i = 0; i < n; i++) for (j = 0; j < i; j++) s = s + j; return s; }\n",
      (), "p", lambda rep, lines: "locals packed from 6 bytes to 4" in rep and lines.count("push bc") == 3
      and not any("(ix-5)" in l or "(ix-6)" in l for l in lines)),
+    ("the lowest frame word reached as the top of the stack where nothing else is pushed",
+     "count(s, c) char *s; int c; { int n; n = 0; for (; *s; s++) if (*s == c) n++; return n; }\n"
+     "main() { return count(\"abc\", 98) + count(\"x\", 1); }\n", (), "count",
+     lambda rep, lines: "top of the stack" in rep and has_sequence(lines, ("ex (sp),hl", "inc hl", "ex (sp),hl"))),
+    ("the last argument pushed below the locals, then the top word; the frame gone",
+     "hash(s) char *s; { int h; h = 0; while (*s) h = (h << 2) + h + *s++; return h; }\n"
+     "main() { return hash(\"xy\") + hash(\"\"); }\n", (), "hash",
+     lambda rep, lines: "pushed below its locals" in rep and "the frame gone" in rep
+     and has_sequence(lines, ("pop hl", "inc hl", "push hl", "dec hl")) and not any("ix" in l for l in lines)),
+    ("main drops the words it popped into BC: its callees take their last argument in HL",
+     "k(a, b) int a, b; { return a - b; }\nmain() { return k(7, 2) + k(1, 1); }\n", (), "main",
+     lambda rep, lines: has_sequence(lines, ("ld hl,2", "call k")) and "pop bc" not in lines[:6]),
     ("locals all in registers: no frame left",
      "u(n) int n; { int i, k; k = 0; for (i = 0; i < 50; i++) k = k + i; return k; }\nmain() { return u(4); }\n",
      (), "u", lambda rep, lines: "locals packed from 4 bytes to 0" in rep and not any("ix" in l for l in lines)),
