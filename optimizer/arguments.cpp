@@ -287,17 +287,18 @@ public:
     if (!readEntry() || reg_.empty() || !follow().empty() || !peeks_.empty()) return false;
     for (const auto &[line, place] : stackPlaces_)
       if (line != bcLoad_) return false;
-    // The words reserved right after the frame register's set-up.
-    size_t i = nextIns(frameLast_);
-    for (; i != SIZE_MAX; i = nextIns(i)) {
+    // The words reserved right after the frame register's set-up; the last
+    // argument pushed below the locals stays the lowest word.
+    long below = 0;
+    for (size_t i : reservations()) {
       std::string key = insOf(lines_[i]).key;
-      if (key != "push bc" && key != "dec sp") break;
+      if (key == "push hl" || key == "push de") {
+        below = 2;
+        break;
+      }
       reserve_.push_back(i);
       reserved_ += key == "dec sp" ? 1 : 2;
     }
-    // The last argument pushed below the locals stays the lowest word.
-    std::string next = i != SIZE_MAX ? insOf(lines_[i]).key : "";
-    long below = next == "push hl" || next == "push de" ? 2 : 0;
     long frameDepth = -2 * pushesBefore_ - 2, locals = frameDepth - reserved_;
     // Each return releases them by the frame register, or by pops and
     // `inc sp` right before the frame register is restored.
@@ -341,7 +342,25 @@ public:
         if (d >= -reserved_) used_.insert(d);
       }
     kept_ = static_cast<long>(used_.size());
-    if (kept_ == reserved_) return false;
+    // Where each byte kept goes: packed from the top, and the word that
+    // gains most at the top of the stack (see planStackTop) at the bottom,
+    // unless the last argument lies there.
+    long bottom = 0, best = 0;
+    for (long d : used_)
+      if (below == 0 && d + 1 < 0 && used_.count(d + 1) && topSaving(d) > best) {
+        best = topSaving(d);
+        bottom = d;
+      }
+    long place = -1;
+    for (auto it = used_.rbegin(); it != used_.rend(); ++it)
+      if (!best || (*it != bottom && *it != bottom + 1)) newPlace_[*it] = place--;
+    if (best) {
+      newPlace_[bottom + 1] = place--;
+      newPlace_[bottom] = place--;
+    }
+    bool moved = false;
+    for (const auto &[from, to] : newPlace_) moved |= from != to;
+    if (kept_ == reserved_ && !moved) return false;
     for (size_t i : byFrame_)
       if (kept_ == 0 && depthAt(i) != locals - below) return false;
     wordBelow_ = below != 0;
@@ -355,8 +374,8 @@ public:
   void compact(Edits &edits) const {
     for (size_t i : reserve_) edits.drop.insert(i);
     std::vector<std::string> pushes;
+    if (kept_ & 1) pushes.push_back(instr("dec", "sp")); // a word last, at the bottom
     for (long n = 0; n + 1 < kept_; n += 2) pushes.push_back(instr("push", "bc"));
-    if (kept_ & 1) pushes.push_back(instr("dec", "sp"));
     edits.after[frameLast_] = pushes;
     for (const std::vector<size_t> &run : releases_) {
       bool viaDE = false;
@@ -404,10 +423,11 @@ public:
       for (std::string &op : s.ops) {
         long d;
         if (!indexDisp(op, reg_, d) || d >= 0) continue;
-        long up = 0; // the bytes left out above it
-        for (long k = std::max(d + 1, -reserved_); k < 0; ++k) up += used_.count(k) ? 0 : 1;
-        if (up) {
-          op = indexed(reg_, d + up);
+        // A local's new place; the last argument below them all moves up
+        // by the bytes left out.
+        long to = d >= -reserved_ ? newPlace_.at(d) : d + reserved_ - kept_;
+        if (to != d) {
+          op = indexed(reg_, to);
           any = true;
         }
       }
@@ -425,12 +445,8 @@ public:
   // register. Plans it; false when there is nothing to rewrite.
   bool planStackTop(const std::map<std::string, size_t> &labelAt) {
     if (!readEntry() || reg_.empty() || !follow().empty()) return false;
-    size_t last = frameLast_;
-    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
-      std::string key = insOf(lines_[i]).key;
-      if (key != "push bc" && key != "dec sp" && key != "push hl" && key != "push de") break;
-      last = i;
-    }
+    std::vector<size_t> reserved = reservations();
+    size_t last = reserved.empty() ? frameLast_ : reserved.back();
     std::string lastKey = insOf(lines_[last]).key;
     if (last == frameLast_ || lastKey == "dec sp") return false;
     size_t after = nextIns(last);
@@ -593,6 +609,7 @@ private:
   std::set<long> used_;                       // the bytes below the frame register that are used
   long kept_ = 0;                             // how many
   bool wordBelow_ = false;                    // the last argument pushed below them
+  std::map<long, long> newPlace_;             // each byte kept, and where it goes
   std::vector<size_t> byFrame_;               // `ld sp,ix` before a return
   std::vector<std::vector<size_t>> releases_; // the pops that release the locals, last first
   const std::vector<std::string> &lines_;
@@ -680,6 +697,40 @@ private:
       }
     }
     return true;
+  }
+
+  // The pushes right after the frame register's set-up that stay until the
+  // function returns: its locals, and the last argument pushed below them.
+  // A word pushed there and popped before is an operand: it and those after
+  // it are not counted.
+  std::vector<size_t> reservations() const {
+    std::vector<size_t> found;
+    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+      std::string key = insOf(lines_[i]).key;
+      if (key != "push bc" && key != "dec sp" && key != "push hl" && key != "push de") break;
+      found.push_back(i);
+    }
+    long frameDepth = -2 * pushesBefore_ - 2;
+    while (!found.empty()) {
+      size_t after = nextIns(found.back());
+      long low = after == SIZE_MAX ? kUnknown : depthAt(after);
+      bool popped = low == kUnknown;
+      for (size_t i = frameLast_ + 1; i < end_ && !popped; ++i) {
+        Ins s = insOf(lines_[i]);
+        long d = depthAt(i);
+        if (d == kUnknown || d < low || d >= frameDepth || !(s.m == "pop" || s.key == "inc sp"))
+          continue;
+        // Only the release before the frame register is restored.
+        size_t k = i;
+        while (k != SIZE_MAX && (insOf(lines_[k]).m == "pop" || insOf(lines_[k]).key == "inc sp") &&
+               insOf(lines_[k]).key != "pop " + reg_)
+          k = nextIns(k);
+        popped = k == SIZE_MAX || insOf(lines_[k]).key != "pop " + reg_;
+      }
+      if (!popped) break;
+      found.pop_back();
+    }
+    return found;
   }
 
   // Is the register named otherwise than in a displacement? (Not a label

@@ -173,8 +173,10 @@ int main(int argc, char **argv) {
     copt::rewriteByRules(lines, rules, used);
   }
   if (size_t n = copt::compactFrames(lines, report)) used["(frames packed)"] += n;
-  if (size_t n = copt::topOfStackWords(lines, report))
+  if (size_t n = copt::topOfStackWords(lines, report)) {
     used["(words reached at the top of the stack)"] += n;
+    copt::rewriteByRules(lines, rules, used);
+  }
   copt::keepBCAcrossRoutines(lines, report);
   // Last, since the rules and the passes above know only `jp`.
   if (size_t shortened = copt::shortenJumps(lines)) used["(jumps made short)"] += shortened;

@@ -162,6 +162,11 @@ CASES = [
      "main() { return hash(\"xy\") + hash(\"\"); }\n", (), "hash",
      lambda rep, lines: "pushed below its locals" in rep and "the frame gone" in rep
      and has_sequence(lines, ("pop hl", "inc hl", "push hl", "dec hl")) and not any("ix" in l for l in lines)),
+    ("the word that gains most goes to the bottom of the frame; a word pushed after the locals and popped is no local",
+     "slen(s) char *s; { char *p; p = s; while (*p) p++; return p - s; }\n"
+     "srev(s) char *s; { char *e, c; e = s + slen(s) - 1; while (s < e) { c = *s; *s++ = *e; *e-- = c; } }\n"
+     "main() { srev(\"abc\"); return slen(\"xy\"); }\n", (), "srev",
+     lambda rep, lines: "top of the stack" in rep and has_sequence(lines, ("dec sp", "push bc"))),
     ("main drops the words it popped into BC: its callees take their last argument in HL",
      "k(a, b) int a, b; { return a - b; }\nmain() { return k(7, 2) + k(1, 1); }\n", (), "main",
      lambda rep, lines: has_sequence(lines, ("ld hl,2", "call k")) and "pop bc" not in lines[:6]),

@@ -597,6 +597,7 @@ CASES += [
      ("ld l,(ix-2)", "ld h,(ix-1)", "ld a,l", "sub 0", "ld a,h", "rla", "ccf", "rra", "sbc a,126", "jp c,_1", "ld a,0",
       "call f", "_1:", "ld hl,0", "ret"),
      ("ld a,(ix-1)", "xor 128", "sub 126", "jp c,_1", "ld a,0", "call f", "_1:", "ld hl,0", "ret")),
+    ("push-before-frame-reset", ("pop hl", "push hl", "ld sp,ix", "pop ix", "ret"), ("pop hl", "ld sp,ix", "pop ix", "ret")),
     ("push-pop-same", ("push hl", "pop hl", "inc hl", "ret"), ("inc hl", "ret")),
     ("dead-copy-to-de", ("pop hl", "ld d,h", "ld e,l", "ret"), ("pop hl", "ret")),
     ("dead-copy-to-de: not when DE is read", ("pop hl", "ld d,h", "ld e,l", "add hl,de", "ret"), None),
