@@ -180,12 +180,13 @@ public:
     long argUses = topSaving(slot_) - static_cast<long>(exits.size());
     long localUses = (lowest < -1 ? topSaving(lowest) : 0) - static_cast<long>(exits_.size());
     if (argUses <= localUses) return false;
-    localExits_ = exits;
     for (size_t i = begin_; i < end_; ++i)
       for (const std::string &op : insOf(lines_[i]).ops) {
         long d;
         if (indexDisp(op, reg_, d) && d < 0 && d < -reserved) return false; // locals reserved later
       }
+    // Decided: nothing of the plan is kept before this point.
+    localExits_ = exits;
     slotLocal_ = true;
     return true;
   }
@@ -244,7 +245,8 @@ public:
     } else if (pushSlot_) {
       edits.before[firstIns_].push_back(instr("push", "hl"));
     }
-    for (size_t i : localExits_) edits.before[i].push_back(instr("pop", "de"));
+    if (slotLocal_)
+      for (size_t i : localExits_) edits.before[i].push_back(instr("pop", "de"));
     for (const Peek &p : peeks_)
       for (size_t n = 0; n < p.pops.size(); ++n) {
         size_t push = p.pushes[p.pops.size() - 1 - n];

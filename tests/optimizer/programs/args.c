@@ -4,6 +4,8 @@
    at all, its address taken and written through; calls inside
    expressions, one call's value the argument of the next, and recursion. */
 int g, calls;
+int arr[8];
+char carr[8];
 
 one(n) int n; { return n + 1; }
 
@@ -26,6 +28,19 @@ ack(m, n) int m, n;
 	if (n == 0)
 		return ack(m - 1, 1);
 	return ack(m - 1, ack(m, n - 1));
+}
+
+h0(a0, a1, a2) int a0; char a1; int a2; { return a0 = a1; }
+
+/* A frame word in DE before the locals are reserved, the locals released
+   by pops: the argument is pushed on entry. */
+mixed(a0, a1) int a0, a1;
+{
+	int t;
+	t = (a0 |= h0(arr[1], a1, carr[0]));
+	if (arr[(a1 || 17) & 7])
+		t = -7;
+	return (arr[0] ? 256 : a1) >> (arr[1] == t);
 }
 
 sum(p, n) char *p; int n;
@@ -58,5 +73,6 @@ main()
 	if (a[1] != 6) r = r + 512;
 	if (sub3(one(1), twice(1), one(-1)) != 0) r = r + 2048;
 	if (calls != 3) r = r + 4096;
+	if (mixed(mixed(237, 5), 1) != 1) r = r + 8192;
 	return r;
 }
