@@ -967,23 +967,31 @@ bool callSite(const std::vector<std::string> &lines, const std::map<std::string,
 
 } // namespace
 
-size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
-  Edits edits;
-  size_t compacted = 0;
+// Calls `each(label, begin, end)` for every function of the file that the
+// function pass rewrote.
+template <class Each>
+static void forEachRewritten(const std::vector<std::string> &lines, const FunctionReport &report,
+                             Each each) {
   for (size_t i = 0; i < lines.size();) {
     size_t end = pieceEnd(lines, i);
     std::string label = labelOf(lines[i]);
     if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
-        instructionOf(lines[i]).empty()) {
-      Callee function(lines, i, end);
-      if (function.planCompaction()) {
-        function.compact(edits);
-        report.lines.push_back(label + ": " + function.compactionReport());
-        ++compacted;
-      }
-    }
+        instructionOf(lines[i]).empty())
+      each(label, i, end);
     i = end;
   }
+}
+
+size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
+  Edits edits;
+  size_t compacted = 0;
+  forEachRewritten(lines, report, [&](const std::string &label, size_t begin, size_t end) {
+    Callee function(lines, begin, end);
+    if (!function.planCompaction()) return;
+    function.compact(edits);
+    report.lines.push_back(label + ": " + function.compactionReport());
+    ++compacted;
+  });
   if (compacted) applyEdits(lines, edits);
   return compacted;
 }
@@ -994,22 +1002,15 @@ size_t topOfStackWords(std::vector<std::string> &lines, FunctionReport &report) 
     if (std::string label = labelOf(lines[i]); !label.empty()) labelAt.emplace(label, i);
   Edits edits;
   size_t functions = 0;
-  for (size_t i = 0; i < lines.size();) {
-    size_t end = pieceEnd(lines, i);
-    std::string label = labelOf(lines[i]);
-    if (!label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
-        instructionOf(lines[i]).empty()) {
-      Callee function(lines, i, end);
-      if (function.planStackTop(labelAt)) {
-        function.stackTop(edits);
-        report.lines.push_back(label + ": the lowest word reached as the top of the stack " +
-                               std::to_string(function.stackTopCount()) + " times" +
-                               (function.framelessAfter() ? ", the frame gone" : ""));
-        ++functions;
-      }
-    }
-    i = end;
-  }
+  forEachRewritten(lines, report, [&](const std::string &label, size_t begin, size_t end) {
+    Callee function(lines, begin, end);
+    if (!function.planStackTop(labelAt)) return;
+    function.stackTop(edits);
+    report.lines.push_back(label + ": the lowest word reached as the top of the stack " +
+                           std::to_string(function.stackTopCount()) + " times" +
+                           (function.framelessAfter() ? ", the frame gone" : ""));
+    ++functions;
+  });
   if (functions) applyEdits(lines, edits);
   return functions;
 }
@@ -1041,15 +1042,13 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
   // The lines of the functions copt rewrote that keep nothing in BC: there a
   // word popped into BC is dropped.
   std::vector<char> bcScratch(lines.size(), 0);
-  for (size_t i = 0; i < lines.size();) {
-    size_t end = pieceEnd(lines, i);
-    std::string label = labelOf(lines[i]);
-    bool scratch =
-        !label.empty() && !compilerLabel(label) && report.keepsBC.count(label) &&
-        std::find(lines.begin() + static_cast<long>(i), lines.begin() + static_cast<long>(end),
-                  kKeepBCMark) == lines.begin() + static_cast<long>(end);
-    for (; i < end; ++i) bcScratch[i] = scratch;
-  }
+  forEachRewritten(lines, report, [&](const std::string &, size_t begin, size_t end) {
+    auto first = lines.begin() + static_cast<long>(begin),
+         last = lines.begin() + static_cast<long>(end);
+    if (std::find(first, last, kKeepBCMark) == last)
+      std::fill(bcScratch.begin() + static_cast<long>(begin),
+                bcScratch.begin() + static_cast<long>(end), 1);
+  });
   std::set<std::string> chosen;
   Edits edits;
   for (auto &[name, sites] : calls) {
