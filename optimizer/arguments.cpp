@@ -1,21 +1,30 @@
-// The last argument passed in HL; see arguments.h.
+// A function's stack: its last argument passed in HL, its frame packed, and
+// the lowest word of the frame reached as the top of the stack; see
+// arguments.h. All three follow the function's stack line by line (class
+// Callee): each push and pop, the frame register's set-up, every jump.
 //
 // The compiler's caller computes each argument in HL and pushes it; the last
 // one is thus in HL at the call, and the word the caller drops after it is
 // that argument. A function of the file takes it from HL when every call of
-// it has that shape and its own code can be followed: each push and pop, the
-// frame register's set-up, every jump. It may reach the words above its
-// return address only by `ld hl,N` `add hl,sp`, through its frame register,
-// or by popping them and pushing them back (a peek).
+// it has that shape and its own stack can be followed. It may reach the
+// words above its return address only by `ld hl,N` `add hl,sp`, through its
+// frame register, or by popping them and pushing them back (a peek).
 //
 //   caller:  push hl / call f / pop de     ->  call f
 //
-// The function then does one of three things with the word:
+// The function then does one of these with the word:
 //   - keeps it in BC, where it kept it before (`ld c,l` `ld b,h` on entry),
 //     or does not read it: its other arguments are found 2 bytes lower;
 //   - pushes it on entry, where its return address was, and drops it before
 //     each return: only the accesses of that word change (its place and the
-//     return address's have swapped), and every other place stays as it was.
+//     return address's have swapped), and every other place stays as it was;
+//   - pushes it after its locals are reserved (the frame's returns release
+//     it with them): its other arguments are found 2 bytes lower, and the
+//     word is the lowest of the frame.
+//
+// The lowest word of a frame is the top of the stack wherever the function
+// has nothing else pushed, so the word that gains most there is packed to
+// the bottom of the frame.
 #include "arguments.h"
 
 #include "asmline.h"
