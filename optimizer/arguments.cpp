@@ -1,7 +1,7 @@
 // A function's stack: its last argument passed in HL, its frame packed, and
 // the lowest word of the frame reached as the top of the stack; see
 // arguments.h. All three follow the function's stack line by line (class
-// Callee): each push and pop, the frame register's set-up, every jump.
+// FunctionStack): each push and pop, the frame register's set-up, every jump.
 //
 // The compiler's caller computes each argument in HL and pushes it; the last
 // one is thus in HL at the call, and the word the caller drops after it is
@@ -105,9 +105,9 @@ void applyEdits(std::vector<std::string> &lines, const Edits &edits) {
 }
 
 // A function of the file as this pass sees it.
-class Callee {
+class FunctionStack {
 public:
-  Callee(const std::vector<std::string> &lines, size_t begin, size_t end)
+  FunctionStack(const std::vector<std::string> &lines, size_t begin, size_t end)
       : lines_(lines), begin_(begin), end_(end) {
     for (size_t i = begin + 1; i < end; ++i) {
       std::string label = labelOf(lines[i]);
@@ -995,7 +995,7 @@ size_t compactFrames(std::vector<std::string> &lines, FunctionReport &report) {
   Edits edits;
   size_t compacted = 0;
   forEachRewritten(lines, report, [&](const std::string &label, size_t begin, size_t end) {
-    Callee function(lines, begin, end);
+    FunctionStack function(lines, begin, end);
     if (!function.planCompaction()) return;
     function.compact(edits);
     report.lines.push_back(label + ": " + function.compactionReport());
@@ -1012,7 +1012,7 @@ size_t topOfStackWords(std::vector<std::string> &lines, FunctionReport &report) 
   Edits edits;
   size_t functions = 0;
   forEachRewritten(lines, report, [&](const std::string &label, size_t begin, size_t end) {
-    Callee function(lines, begin, end);
+    FunctionStack function(lines, begin, end);
     if (!function.planStackTop(labelAt)) return;
     function.stackTop(edits);
     report.lines.push_back(label + ": the lowest word reached as the top of the stack " +
@@ -1073,7 +1073,7 @@ size_t passLastArgumentInHL(std::vector<std::string> &lines, FunctionReport &rep
       found.push_back({push, after});
     }
     auto [begin, end] = defined[name];
-    Callee callee(lines, begin, end);
+    FunctionStack callee(lines, begin, end);
     if (why.empty()) why = callee.plan(labelAt);
     if (!why.empty()) {
       report.lines.push_back(name + ": last argument on the stack: " + why);
