@@ -466,19 +466,7 @@ public:
     topDepth_ = depthAt(after);
     if (topDepth_ == kUnknown) return false;
     long w = topDepth_ - frameDepth; // the word's displacement
-    // The word leaves the top only when the locals are released for the
-    // return: nothing else pops it and pushes another in its place.
-    for (size_t i = after; i < end_; ++i) {
-      Ins s = insOf(lines_[i]);
-      long d = depthAt(i);
-      if (d == kUnknown || d < topDepth_ || d >= frameDepth || !(s.m == "pop" || s.key == "inc sp"))
-        continue;
-      size_t k = i;
-      while (k != SIZE_MAX && (insOf(lines_[k]).m == "pop" || insOf(lines_[k]).key == "inc sp") &&
-             insOf(lines_[k]).key != "pop " + reg_)
-        k = nextIns(k);
-      if (k == SIZE_MAX || insOf(lines_[k]).key != "pop " + reg_) return false;
-    }
+    // (reservations() saw that nothing pops the word before the return.)
     auto at = [&](size_t i, const std::string &key) {
       return i != SIZE_MAX && insOf(lines_[i]).key == key;
     };
@@ -716,32 +704,37 @@ private:
   // it are not counted.
   std::vector<size_t> reservations() const {
     std::vector<size_t> found;
-    for (size_t i = nextIns(frameLast_); i != SIZE_MAX; i = nextIns(i)) {
+    for (size_t i = nextIns(frameLast_); i != SIZE_MAX && found.size() < 64; i = nextIns(i)) {
       std::string key = insOf(lines_[i]).key;
       if (key != "push bc" && key != "dec sp" && key != "push hl" && key != "push de") break;
       found.push_back(i);
     }
-    long frameDepth = -2 * pushesBefore_ - 2;
+    // The highest place below the frame register that something pops before
+    // the return.
+    long frameDepth = -2 * pushesBefore_ - 2, popped = -kUnknown;
+    for (size_t i = frameLast_ + 1; i < end_; ++i) {
+      Ins s = insOf(lines_[i]);
+      long d = depthAt(i);
+      if (d != kUnknown && d < frameDepth && (s.m == "pop" || s.key == "inc sp") && !releases(i))
+        popped = std::max(popped, d);
+    }
     while (!found.empty()) {
       size_t after = nextIns(found.back());
-      long low = after == SIZE_MAX ? kUnknown : depthAt(after);
-      bool popped = low == kUnknown;
-      for (size_t i = frameLast_ + 1; i < end_ && !popped; ++i) {
-        Ins s = insOf(lines_[i]);
-        long d = depthAt(i);
-        if (d == kUnknown || d < low || d >= frameDepth || !(s.m == "pop" || s.key == "inc sp"))
-          continue;
-        // Only the release before the frame register is restored.
-        size_t k = i;
-        while (k != SIZE_MAX && (insOf(lines_[k]).m == "pop" || insOf(lines_[k]).key == "inc sp") &&
-               insOf(lines_[k]).key != "pop " + reg_)
-          k = nextIns(k);
-        popped = k == SIZE_MAX || insOf(lines_[k]).key != "pop " + reg_;
-      }
-      if (!popped) break;
+      if (after != SIZE_MAX && depthAt(after) != kUnknown && depthAt(after) > popped) break;
       found.pop_back();
     }
     return found;
+  }
+
+  // Is line i in the pops that release the locals right before the frame
+  // register is restored?
+  bool releases(size_t i) const {
+    for (int n = 0; i != SIZE_MAX && n < 16; ++n, i = nextIns(i)) {
+      Ins s = insOf(lines_[i]);
+      if (s.key == "pop " + reg_) return true;
+      if (s.m != "pop" && s.key != "inc sp") return false;
+    }
+    return false;
   }
 
   // Is the register named otherwise than in a displacement? (Not a label
