@@ -2,7 +2,8 @@
 /* Calls of every shape the optimizer passes the last argument in HL for:
    the argument kept in BC, in the frame, reached from the stack, not read
    at all, its address taken and written through; calls inside
-   expressions, one call's value the argument of the next, and recursion. */
+   expressions, and one call's value the argument of the next (recursion
+   is in the examples' recurse.c). */
 int g, calls;
 int arr[8];
 char carr[8];
@@ -20,15 +21,6 @@ bump(p) int *p; { *p = *p + 1; return *p; }
 addr(x) int x; { bump(&x); bump(&x); return x; }
 
 early(a, b) int a, b; { if (a) return b; calls++; return b + 1; }
-
-ack(m, n) int m, n;
-{
-	if (m == 0)
-		return n + 1;
-	if (n == 0)
-		return ack(m - 1, 1);
-	return ack(m - 1, ack(m, n - 1));
-}
 
 h0(a0, a1, a2) int a0; char a1; int a2; { return a0 = a1; }
 
@@ -67,7 +59,6 @@ main()
 	g = 0;
 	if (bump(&g) + bump(&g) != 3) r = r + 32;
 	if (early(1, 9) + early(0, 9) != 19) r = r + 64;
-	if (ack(2, 3) != 9) r = r + 128;
 	if (sum(text, 5) != 15) r = r + 256;
 	a[one(0)] = twice(3);
 	if (a[1] != 6) r = r + 512;
