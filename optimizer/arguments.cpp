@@ -39,10 +39,6 @@ namespace copt {
 
 namespace {
 
-std::string instr(const std::string &mnemonic, const std::string &operands = "") {
-  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
-}
-
 struct Ins {
   std::string key; // lower case
   std::string m;
@@ -56,6 +52,14 @@ Ins insOf(const std::string &line) {
   s.m = s.key.substr(0, sp);
   if (sp != std::string::npos) s.ops = splitOperands(s.key.substr(sp + 1));
   return s;
+}
+
+// The line's label and mnemonic with other operands.
+std::string withOperands(const std::string &line, const std::string &mnemonic,
+                         const std::vector<std::string> &ops) {
+  std::string text;
+  for (const std::string &op : ops) text += (text.empty() ? "" : ",") + op;
+  return withLabel(line, instr(mnemonic, text));
 }
 
 // The displacement of an operand "(ix+5)", "(ix-2)" or "(ix)" of register
@@ -72,10 +76,6 @@ bool indexDisp(const std::string &op, const std::string &reg, long &d) {
     if (inner[k] < '0' || inner[k] > '9') return false;
   d = std::strtol(inner.c_str(), nullptr, 10);
   return true;
-}
-
-std::string indexed(const std::string &reg, long d) {
-  return "(" + reg + (d < 0 ? "" : "+") + std::to_string(d) + ")";
 }
 
 constexpr long kUnknown = 1L << 30;
@@ -242,9 +242,7 @@ public:
         n -= 2;
       else
         continue;
-      std::string label = labelOf(lines_[line]);
-      edits.text[line] =
-          (label.empty() ? "" : label + ":") + instr("ld", "hl," + std::to_string(n));
+      edits.text[line] = withLabel(lines_[line], instr("ld", "hl," + std::to_string(n)));
     }
     if (slotLocal_ && bcLoad_ != SIZE_MAX) {
       edits.before[firstIns_].push_back(instr("ex", "de,hl"));
@@ -442,11 +440,7 @@ public:
           any = true;
         }
       }
-      if (!any) continue;
-      std::string text = s.ops[0];
-      for (size_t k = 1; k < s.ops.size(); ++k) text += "," + s.ops[k];
-      std::string label = labelOf(lines_[i]);
-      edits.text[i] = (label.empty() ? "" : label + ":") + instr(s.m, text);
+      if (any) edits.text[i] = withOperands(lines_[i], s.m, s.ops);
     }
   }
 
@@ -920,11 +914,7 @@ private:
         any = true;
       }
     }
-    if (!any) return line;
-    std::string text = ops[0];
-    for (size_t k = 1; k < ops.size(); ++k) text += "," + ops[k];
-    std::string label = labelOf(line);
-    return (label.empty() ? "" : label + ":") + instr(s.m, text);
+    return any ? withOperands(line, s.m, ops) : line;
   }
 };
 

@@ -45,6 +45,19 @@ bool labelChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c
 
 // ---------------------------------------------------------------- lines
 
+std::string instr(const std::string &mnemonic, const std::string &operands) {
+  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
+}
+
+std::string withLabel(const std::string &line, const std::string &instruction) {
+  std::string label = labelOf(line);
+  return (label.empty() ? "" : label + ":") + instruction;
+}
+
+std::string indexed(const std::string &reg, long d) {
+  return "(" + reg + (d < 0 ? "" : "+") + std::to_string(d) + ")";
+}
+
 // The text of a line without its comment, with white space cut to single
 // blanks and none around commas: "\tld\thl,2\t;-2" gives "ld hl,2". Empty for
 // blank lines and comment lines.
@@ -420,12 +433,12 @@ namespace {
 bool reg8(const std::string &op) {
   return op.size() == 1 && std::string("abcdehl").find(op[0]) != std::string::npos;
 }
-bool indexed(const std::string &op) { return op.rfind("(ix", 0) == 0 || op.rfind("(iy", 0) == 0; }
+bool isIndexed(const std::string &op) { return op.rfind("(ix", 0) == 0 || op.rfind("(iy", 0) == 0; }
 bool indexPair(const std::string &op) { return op == "ix" || op == "iy"; }
 bool pair(const std::string &op) { return op == "bc" || op == "de" || op == "hl" || op == "sp"; }
 // A memory operand given by an address: "(name)", "(1234)".
 bool memory(const std::string &op) {
-  return op.size() > 2 && op[0] == '(' && op.back() == ')' && !indexed(op) && op != "(hl)" &&
+  return op.size() > 2 && op[0] == '(' && op.back() == ')' && !isIndexed(op) && op != "(hl)" &&
          op != "(bc)" && op != "(de)" && op != "(sp)" && op != "(c)";
 }
 // A value the instruction holds: a number, a name, an expression.
@@ -438,7 +451,7 @@ bool immediate(const std::string &op) {
 // opcode: 0 for a register or (hl), 1 for an index displacement, -1 other.
 int operand8(const std::string &op) {
   if (reg8(op) || op == "(hl)") return 0;
-  if (indexed(op)) return 1;
+  if (isIndexed(op)) return 1;
   return -1;
 }
 
@@ -492,7 +505,7 @@ int instructionSize(const std::string &instruction, bool &exact) {
     if (reg8(d)) {
       if (reg8(v) || v == "(hl)")
         size = 1;
-      else if (indexed(v))
+      else if (isIndexed(v))
         size = 3;
       else if (d == "a" && (v == "(bc)" || v == "(de)"))
         size = 1;
@@ -507,7 +520,7 @@ int instructionSize(const std::string &instruction, bool &exact) {
         size = 1;
       else if (immediate(v))
         size = 2;
-    } else if (indexed(d)) {
+    } else if (isIndexed(d)) {
       if (reg8(v))
         size = 3;
       else if (immediate(v))
@@ -565,7 +578,7 @@ int instructionSize(const std::string &instruction, bool &exact) {
       size = 1;
     else if (indexPair(op(0)))
       size = 2;
-    else if (indexed(op(0)))
+    else if (isIndexed(op(0)))
       size = 3;
   } else if (shift.count(m) && n == 1) {
     int extra = operand8(op(0));

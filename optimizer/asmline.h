@@ -32,6 +32,16 @@ bool labelChar(char c);
 // blank lines and comment lines.
 std::string keyOf(const std::string &line);
 
+// A line of code as the compiler writes it: a tab, the mnemonic, a tab and
+// the operands ("\tld\thl,2").
+std::string instr(const std::string &mnemonic, const std::string &operands = "");
+
+// The instruction with the label that `line` defines, if any.
+std::string withLabel(const std::string &line, const std::string &instruction);
+
+// An indexed operand: "(ix+4)", "(iy-2)".
+std::string indexed(const std::string &reg, long d);
+
 // The label defined by a line (one that starts in column 1), or "".
 std::string labelOf(const std::string &line);
 

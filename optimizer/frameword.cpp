@@ -51,10 +51,6 @@ bool frameOperand(const std::string &op, long &d) {
   return true;
 }
 
-std::string ins(const std::string &mnemonic, const std::string &operands = "") {
-  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
-}
-
 bool byteRegister(const std::string &r) {
   return r == "a" || r == "b" || r == "c" || r == "h" || r == "l";
 }
@@ -145,8 +141,8 @@ public:
     if (wordIn(entry_)) {
       // Wanted on entry: an argument, into DE once.
       if (d < 0) return std::nullopt;
-      out.push_back(ins("ld", "e," + indexed(d)));
-      out.push_back(ins("ld", "d," + indexed(d + 1)));
+      out.push_back(instr("ld", "e," + indexed(d)));
+      out.push_back(instr("ld", "d," + indexed(d + 1)));
       gain -= 6;
     }
     const std::string lo = indexed(d), hi = indexed(d + 1);
@@ -175,23 +171,23 @@ public:
       }
       if (c.ins.rfind("ld de,", 0) == 0 && constantOperand(c.ops[1]) && is(1, "ld l," + lo) &&
           is(2, "ld h," + hi) && is(3, "add hl,de") && !deLive_[k + 3]) {
-        out.push_back(ins("ld", "hl," + c.ops[1]));
-        out.push_back(ins("add", "hl,de"));
+        out.push_back(instr("ld", "hl," + c.ops[1]));
+        out.push_back(instr("add", "hl,de"));
         gain += 6 * w;
         k += 3;
         continue;
       }
       if (is(0, "ld l," + lo) && is(1, "ld h," + hi)) {
-        out.push_back(ins("ld", "l,e"));
-        out.push_back(ins("ld", "h,d"));
+        out.push_back(instr("ld", "l,e"));
+        out.push_back(instr("ld", "h,d"));
         gain += 4 * w;
         ++k;
         continue;
       }
       if (is(0, "ld " + lo + ",l") && is(1, "ld " + hi + ",h")) {
         if (!setsWord(k, k + 1)) return std::nullopt;
-        out.push_back(ins("ld", "e,l"));
-        out.push_back(ins("ld", "d,h"));
+        out.push_back(instr("ld", "e,l"));
+        out.push_back(instr("ld", "d,h"));
         gain += 4 * w;
         ++k;
         continue;
@@ -201,7 +197,7 @@ public:
         size_t after = k + 3 < code_.size() ? code_[k + 3].at : lines_.size();
         if (!setsWord(k, k + 2) || readBeforeSet(lines_, labelAt_, after, RF | RCY))
           return std::nullopt;
-        out.push_back(ins("inc", "de"));
+        out.push_back(instr("inc", "de"));
         gain += 7 * w;
         k += 2;
         continue;
@@ -346,20 +342,21 @@ private:
     const std::string &m = c.mnemonic;
     const auto &ops = c.ops;
     if (m == "ld" && ops.size() == 2) {
-      if (which == 1 && byteRegister(ops[0])) return ins("ld", ops[0] + "," + reg);
+      if (which == 1 && byteRegister(ops[0])) return instr("ld", ops[0] + "," + reg);
       if (which == 0 && (byteRegister(ops[1]) || constantOperand(ops[1])))
-        return ins("ld", reg + "," + ops[1]);
+        return instr("ld", reg + "," + ops[1]);
       return "";
     }
     static const std::set<std::string> alu1 = {"sub", "and", "or", "xor", "cp"};
-    if (alu1.count(m) && ops.size() == 1) return ins(m, reg);
+    if (alu1.count(m) && ops.size() == 1) return instr(m, reg);
     static const std::set<std::string> alu2 = {"add", "adc", "sbc"};
-    if (alu2.count(m) && ops.size() == 2 && ops[0] == "a" && which == 1) return ins(m, "a," + reg);
+    if (alu2.count(m) && ops.size() == 2 && ops[0] == "a" && which == 1)
+      return instr(m, "a," + reg);
     static const std::set<std::string> one = {"inc", "dec", "rl",  "rr", "rlc",
                                               "rrc", "sla", "sra", "srl"};
-    if (one.count(m) && ops.size() == 1) return ins(m, reg);
+    if (one.count(m) && ops.size() == 1) return instr(m, reg);
     if ((m == "bit" || m == "set" || m == "res") && ops.size() == 2 && which == 1)
-      return ins(m, ops[0] + "," + reg);
+      return instr(m, ops[0] + "," + reg);
     return "";
   }
 };

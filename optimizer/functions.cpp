@@ -96,14 +96,6 @@ bool mentionsIndex(const Line &l) {
   return false;
 }
 
-std::string instr(const std::string &mnemonic, const std::string &operands = "") {
-  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
-}
-
-std::string indexed(const std::string &reg, long d) {
-  return "(" + reg + (d < 0 ? "" : "+") + std::to_string(d) + ")";
-}
-
 constexpr long kUnknown = 1L << 30;
 
 // The run-time routines that leave BC as it was (the run-time file says what

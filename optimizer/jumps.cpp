@@ -13,10 +13,6 @@ namespace copt {
 
 namespace {
 
-std::string ins(const std::string &mnemonic, const std::string &operands = "") {
-  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
-}
-
 bool labelName(const std::string &s) {
   if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
   for (char c : s)
@@ -54,11 +50,6 @@ Jump jumpOf(const std::string &instruction) {
     j.target = ops[1];
   }
   return j;
-}
-
-std::string withLabel(const std::string &line, const std::string &instruction) {
-  std::string label = labelOf(line);
-  return (label.empty() ? "" : label + ":") + instruction;
 }
 
 // Is the code of the piece [begin, end) (a function, from one label that is
@@ -143,7 +134,7 @@ size_t straightenJumps(std::vector<std::string> &lines) {
     if (!j.is) continue;
     std::string to = resolve(j.target);
     if (to != j.target) {
-      lines[i] = withLabel(lines[i], ins("jp", (j.cc.empty() ? "" : j.cc + ",") + to));
+      lines[i] = withLabel(lines[i], instr("jp", (j.cc.empty() ? "" : j.cc + ",") + to));
       keys[i] = keyOf(lines[i]);
       code[i] = instructionOf(lines[i]);
       ++rewrites;
@@ -178,7 +169,7 @@ size_t straightenJumps(std::vector<std::string> &lines) {
       if (j.is && !afterSkip && returns(j.target)) {
         // A jump to a return: the return itself (shorter, so only where no
         // address is counted from "$" across it).
-        lines[i] = withLabel(lines[i], ins("ret", j.cc));
+        lines[i] = withLabel(lines[i], instr("ret", j.cc));
         keys[i] = keyOf(lines[i]);
         code[i] = instructionOf(lines[i]);
         ++rewrites;
@@ -198,7 +189,7 @@ size_t straightenJumps(std::vector<std::string> &lines) {
         if (over.is && over.cc.empty() && after < end && labelledBetween(next, after, j.target)) {
           // jp cc,L1 / jp L2 / L1:  ->  jp !cc,L2 / L1:
           lines[i] =
-              withLabel(lines[i], ins("jp", std::string(opposite(j.cc)) + "," + over.target));
+              withLabel(lines[i], instr("jp", std::string(opposite(j.cc)) + "," + over.target));
           keys[i] = keyOf(lines[i]);
           code[i] = instructionOf(lines[i]);
           drop[next] = 1;
@@ -570,9 +561,9 @@ size_t rotateLoops(std::vector<std::string> &lines) {
       // need a jump more, so it stays.
       const std::string notCC = opposite(out.cc);
       if (follows(taken))
-        r.jumps = {ins("jp", notCC + "," + fallsTo)};
+        r.jumps = {instr("jp", notCC + "," + fallsTo)};
       else if (roundFalls)
-        r.jumps = {ins("jp", notCC + "," + fallsTo), ins("jp", out.target)};
+        r.jumps = {instr("jp", notCC + "," + fallsTo), instr("jp", out.target)};
       else
         continue;
       rotations.push_back(r);
@@ -588,7 +579,7 @@ size_t rotateLoops(std::vector<std::string> &lines) {
   for (const Rotation &r : rotations) {
     for (; i < r.top; ++i) out.push_back(std::move(lines[i]));
     // In the test's place, the jump to it and the label of the way on.
-    if (!r.entry.empty()) out.push_back(ins("jp", r.entry));
+    if (!r.entry.empty()) out.push_back(instr("jp", r.entry));
     if (!r.newLabel.empty()) out.push_back(r.newLabel + ":");
     for (size_t k = r.cond + 1; k < r.back; ++k) out.push_back(std::move(lines[k]));
     // The test and its jumps in place of the jump back.
@@ -662,7 +653,7 @@ size_t shortenJumps(std::vector<std::string> &lines) {
   for (size_t i = 0; i < n; ++i)
     if (isShort[i]) {
       Jump j = jumpOf(l.code[i]);
-      lines[i] = withLabel(lines[i], ins("jr", (j.cc.empty() ? "" : j.cc + ",") + j.target));
+      lines[i] = withLabel(lines[i], instr("jr", (j.cc.empty() ? "" : j.cc + ",") + j.target));
     }
   return shortened;
 }

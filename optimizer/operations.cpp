@@ -44,16 +44,12 @@ std::string signedText(unsigned word) {
                                        : static_cast<long>(word));
 }
 
-std::string ins(const std::string &mnemonic, const std::string &operands = "") {
-  return "\t" + mnemonic + (operands.empty() ? "" : "\t" + operands);
-}
-
 void repeat(std::vector<std::string> &out, unsigned n, std::initializer_list<const char *> code) {
   for (unsigned k = 0; k < n; ++k)
     for (const char *c : code) {
       std::string s = c;
       size_t sp = s.find(' ');
-      out.push_back(sp == std::string::npos ? ins(s) : ins(s.substr(0, sp), s.substr(sp + 1)));
+      out.push_back(sp == std::string::npos ? instr(s) : instr(s.substr(0, sp), s.substr(sp + 1)));
     }
 }
 
@@ -61,15 +57,15 @@ void repeat(std::vector<std::string> &out, unsigned n, std::initializer_list<con
 std::vector<std::string> shiftLeft(unsigned count) {
   std::vector<std::string> out;
   if (count >= 16) {
-    out = {ins("ld", "hl,0"), ins("ld", "de," + signedText(count))};
+    out = {instr("ld", "hl,0"), instr("ld", "de," + signedText(count))};
   } else if (count >= 8) {
-    out = {ins("ld", "h,e"), ins("ld", "l,0")};
+    out = {instr("ld", "h,e"), instr("ld", "l,0")};
     repeat(out, count - 8, {"add hl,hl"});
-    out.push_back(ins("ld", "de," + signedText(count)));
+    out.push_back(instr("ld", "de," + signedText(count)));
   } else {
-    out = {ins("ex", "de,hl")};
+    out = {instr("ex", "de,hl")};
     repeat(out, count, {"add hl,hl"});
-    out.push_back(ins("ld", "de," + signedText(count)));
+    out.push_back(instr("ld", "de," + signedText(count)));
   }
   return out;
 }
@@ -78,22 +74,24 @@ std::vector<std::string> shiftLeft(unsigned count) {
 std::vector<std::string> shiftRight(unsigned count) {
   std::vector<std::string> out;
   if (count >= 16) {
-    out = {ins("ld", "a,d"), ins("rla"), ins("sbc", "a,a"), ins("ld", "h,a"), ins("ld", "l,a")};
+    out = {instr("ld", "a,d"), instr("rla"), instr("sbc", "a,a"), instr("ld", "h,a"),
+           instr("ld", "l,a")};
   } else if (count >= 8) {
-    out = {ins("ld", "l,d")};
+    out = {instr("ld", "l,d")};
     repeat(out, count - 8, {"sra l"});
-    out.insert(out.end(), {ins("ld", "a,d"), ins("rla"), ins("sbc", "a,a"), ins("ld", "h,a")});
+    out.insert(out.end(),
+               {instr("ld", "a,d"), instr("rla"), instr("sbc", "a,a"), instr("ld", "h,a")});
   } else if (count >= 5) {
     // A:D:E is DE sign-extended; shifted left by 8 - count its upper word
     // is DE >> count.
-    out = {ins("ld", "a,d"), ins("rla"), ins("sbc", "a,a")};
+    out = {instr("ld", "a,d"), instr("rla"), instr("sbc", "a,a")};
     repeat(out, 8 - count, {"sla e", "rl d", "rla"});
-    out.insert(out.end(), {ins("ld", "l,d"), ins("ld", "h,a")});
+    out.insert(out.end(), {instr("ld", "l,d"), instr("ld", "h,a")});
   } else {
-    out = {ins("ex", "de,hl")};
+    out = {instr("ex", "de,hl")};
     repeat(out, count, {"sra h", "rr l"});
   }
-  out.push_back(ins("ld", "de," + signedText(count)));
+  out.push_back(instr("ld", "de," + signedText(count)));
   return out;
 }
 
@@ -101,35 +99,35 @@ std::vector<std::string> shiftRight(unsigned count) {
 void bitwiseByte(std::vector<std::string> &out, char op, const std::string &dst,
                  const std::string &src, unsigned b) {
   auto copy = [&] {
-    if (dst != src) out.push_back(ins("ld", dst + "," + src));
+    if (dst != src) out.push_back(instr("ld", dst + "," + src));
   };
   auto viaA = [&](const std::string &step) {
-    out.push_back(ins("ld", "a," + src));
+    out.push_back(instr("ld", "a," + src));
     out.push_back(step);
-    out.push_back(ins("ld", dst + ",a"));
+    out.push_back(instr("ld", dst + ",a"));
   };
   std::string n = std::to_string(b);
   if (op == '&') {
     if (b == 0)
-      out.push_back(ins("ld", dst + ",0"));
+      out.push_back(instr("ld", dst + ",0"));
     else if (b == 255)
       copy();
     else
-      viaA(ins("and", n));
+      viaA(instr("and", n));
   } else if (op == '|') {
     if (b == 0)
       copy();
     else if (b == 255)
-      out.push_back(ins("ld", dst + ",255"));
+      out.push_back(instr("ld", dst + ",255"));
     else
-      viaA(ins("or", n));
+      viaA(instr("or", n));
   } else {
     if (b == 0)
       copy();
     else if (b == 255)
-      viaA(ins("cpl"));
+      viaA(instr("cpl"));
     else
-      viaA(ins("xor", n));
+      viaA(instr("xor", n));
   }
 }
 
@@ -155,19 +153,19 @@ int bitLength(unsigned v) {
 std::vector<std::string> multiply(unsigned factor, bool inDE, int most, bool &ok) {
   std::vector<std::string> out;
   ok = true;
-  if (factor == 0) return {ins("ld", "hl,0")};
+  if (factor == 0) return {instr("ld", "hl,0")};
   if (factor == 0xFFFF) {
     const char *hi = inDE ? "d" : "h", *lo = inDE ? "e" : "l";
-    return {ins("xor", "a"),   ins("sub", lo), ins("ld", "l,a"),
-            ins("sbc", "a,a"), ins("sub", hi), ins("ld", "h,a")};
+    return {instr("xor", "a"),   instr("sub", lo), instr("ld", "l,a"),
+            instr("sbc", "a,a"), instr("sub", hi), instr("ld", "h,a")};
   }
   if ((factor & (factor - 1)) == 0) {
     int m = bitLength(factor) - 1;
     if (m >= 8) {
-      out = {ins("ld", inDE ? "h,e" : "h,l"), ins("ld", "l,0")};
+      out = {instr("ld", inDE ? "h,e" : "h,l"), instr("ld", "l,0")};
       repeat(out, static_cast<unsigned>(m - 8), {"add hl,hl"});
     } else {
-      if (inDE) out.push_back(ins("ex", "de,hl"));
+      if (inDE) out.push_back(instr("ex", "de,hl"));
       repeat(out, static_cast<unsigned>(m), {"add hl,hl"});
     }
     return out;
@@ -180,12 +178,12 @@ std::vector<std::string> multiply(unsigned factor, bool inDE, int most, bool &ok
     return out;
   }
   if (inDE)
-    out = {ins("ld", "h,d"), ins("ld", "l,e")};
+    out = {instr("ld", "h,d"), instr("ld", "l,e")};
   else
-    out = {ins("ld", "d,h"), ins("ld", "e,l")};
+    out = {instr("ld", "d,h"), instr("ld", "e,l")};
   for (int bit = top - 1; bit >= 0; --bit) {
-    out.push_back(ins("add", "hl,hl"));
-    if (factor >> bit & 1) out.push_back(ins("add", "hl,de"));
+    out.push_back(instr("add", "hl,hl"));
+    if (factor >> bit & 1) out.push_back(instr("add", "hl,de"));
   }
   return out;
 }
@@ -197,8 +195,8 @@ std::vector<std::string> replacement(const std::string &routine, unsigned word, 
                                      int mulMost, bool &ok) {
   ok = true;
   if (constantInHL) {
-    if (routine == "_neg") return {ins("ld", "hl," + signedText(0x10000 - word))};
-    if (routine == "_com") return {ins("ld", "hl," + signedText(~word))};
+    if (routine == "_neg") return {instr("ld", "hl," + signedText(0x10000 - word))};
+    if (routine == "_com") return {instr("ld", "hl," + signedText(~word))};
     if (routine == "_asl") return shiftLeft(word);
     if (routine == "_asr") return shiftRight(word);
   }
@@ -207,7 +205,7 @@ std::vector<std::string> replacement(const std::string &routine, unsigned word, 
   if (op) {
     std::vector<std::string> out = bitwise(op, word, hi, lo);
     // These routines keep DE: the constant stays loaded there.
-    if (!constantInHL) out.insert(out.begin(), ins("ld", "de," + signedText(word)));
+    if (!constantInHL) out.insert(out.begin(), instr("ld", "de," + signedText(word)));
     return out;
   }
   if (routine == "_mul") return multiply(word, constantInHL, mulMost, ok);
@@ -376,7 +374,7 @@ size_t popConstantsIntoDE(std::vector<std::string> &lines) {
     if (!label.empty()) out.push_back(label + ":");
     for (size_t at = i + 1; at < k; ++at)
       if (at != j) out.push_back(lines[at]);
-    out.push_back(ins("ld", "de," + load.substr(6)));
+    out.push_back(instr("ld", "de," + load.substr(6)));
     ++rewrites;
     i = k;
   }
@@ -397,12 +395,10 @@ size_t popsIntoDE(std::vector<std::string> &lines) {
     if (k == SIZE_MAX) continue;
     // Nothing between reads or sets DE, nor touches the stack: the word
     // goes to DE at once. When HL is set before it is read, an exchange.
-    std::string label = labelOf(lines[j]);
-    std::string at = label.empty() ? "" : label + ":";
     if (!hlRead)
-      lines[j] = at + ins("ex", "de,hl");
+      lines[j] = withLabel(lines[j], instr("ex", "de,hl"));
     else
-      lines[j] = at + ins("ld", "d,h") + "\n" + ins("ld", "e,l");
+      lines[j] = withLabel(lines[j], instr("ld", "d,h") + "\n" + instr("ld", "e,l"));
     lines[k].clear();
     popped[k] = 1;
     ++rewrites;
